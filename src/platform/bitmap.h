@@ -1,0 +1,41 @@
+/// Pictures in memory, and their JPEG and PNG forms.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Alpha is straight, not multiplied into the colour.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Rows run from the top down.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+/// None, with a logged error, for anything but a whole JPEG or PNG of a sensible size.
+std::optional<Bitmap> DecodePicture(std::string_view bytes);
+std::string EncodePng(const Bitmap& bitmap);
+std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
+
+/// Smoothly scaled to the size, losing equal parts of two opposite edges where the shapes differ.
+Bitmap ScaleToCover(const Bitmap& bitmap, int width, int height);
+
+}  // namespace platform
