@@ -6,6 +6,7 @@
 #include <regex>
 #include <thread>
 
+#include "bake/art/art.h"
 #include "bake/oven/files.h"
 #include "bake/oven/oven.h"
 
@@ -17,6 +18,7 @@ constexpr int BAD_USAGE = 2;
 bake::Plan PlanEverything(const std::string& assets) {
     bake::Plan plan{.assets = assets};
     // Sound and art.
+    bake::PlanArt(plan);
 
     // Pictures and packs.
 
