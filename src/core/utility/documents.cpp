@@ -1,0 +1,52 @@
+#include "core/prelude.h"
+#include "core/utility.h"
+#include "platform/files.h"
+
+namespace quillory::Utility {
+
+namespace {
+
+void SaveUnlessEmpty(const std::string& fileName, const std::string& text, const char* operation) {
+    if (text.empty()) {
+        LogError("In {}.. but data corrupted didnt overwrite", operation);
+        return;
+    }
+    WriteDocument(fileName, text);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadDocument(const std::string& fileName) {
+    auto text = platform::ReadFile(FullPath(fileName));
+    if (text && text->empty()) return std::nullopt;
+    return text;
+}
+
+void WriteDocument(const std::string& fileName, std::string_view text) {
+    platform::ReplaceFile(FullPath(fileName), text);
+}
+
+void KeepDamaged(const std::string& fileName, std::string_view reason) {
+    const std::string kept = fileName + ".damaged";
+    LogError("\"{}\" cannot be read ({}); keeping it as \"{}\" and starting afresh", fileName, reason, kept);
+    try {
+        platform::Rename(FullPath(fileName), FullPath(kept));
+    } catch (const platform::FileError& failure) {
+        LogError("{}", failure.what());
+    }
+}
+
+void SaveCurrentPuzzleLocally(const std::string& fileName, const std::string& data) {
+    SaveUnlessEmpty(fileName, data, "SaveCurrentPuzzleLocally");
+}
+
+std::optional<std::string> LoadCurrentPuzzleLocally(const std::string& fileName) {
+    GetDocumentPath(fileName);
+    return ReadDocument(fileName);
+}
+
+std::optional<std::string> LoadPuzzleStatesLocally() {
+    return ReadDocument(PUZZLE_STATES_FILE);
+}
+
+}  // namespace quillory::Utility

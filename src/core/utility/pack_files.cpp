@@ -1,0 +1,26 @@
+#include "core/constants.h"
+#include "core/utility.h"
+#include "platform/files.h"
+
+namespace quillory::Utility {
+
+bool IsDatedPack(std::string_view folderName) {
+    return folderName == "Puzzle of the Day" || folderName == "Premium Pack";
+}
+
+void RemoveSubCatImagesAndThumbC(const std::string& folderName) {
+    for (const char* part : {QLConstants::ACTUAL_IMAGE, QLConstants::COLLECTION_IMAGE_DIR}) {
+        const std::string folder = folderName + "/" + part;
+        RemoveAllFileInDirectory(folder);
+        platform::RemoveFolder(FullPath(folder));
+    }
+}
+
+void RemoveAllFileWithPrefix(const std::string& folderName) {
+    if (!IsDatedPack(folderName)) return;
+    for (const auto& name : platform::ListFiles(FullPath())) {
+        if (name.starts_with(folderName + "_")) platform::RemoveFile(FullPath(name));
+    }
+}
+
+}  // namespace quillory::Utility
