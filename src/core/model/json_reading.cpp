@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <charconv>
+
+#include "core/model/json.h"
+#include "platform/unicode.h"
+
+namespace quillory {
+namespace {
+
+/// Copying, writing and freeing a tree recurse, so its depth has to fit the stack.
+constexpr std::size_t MAX_DEPTH = 512;
+
+/// Takes one UTF-16 code unit written as a backslash, "u" and four hexadecimal digits off the front of
+/// `text`.
+std::optional<char16_t> TakeCodeUnit(std::string_view& text) {
+    constexpr std::string_view PREFIX = "\\u";
+    constexpr std::size_t LENGTH = PREFIX.size() + 4;
+    if (text.size() < LENGTH || !text.starts_with(PREFIX)) return std::nullopt;
+    std::uint16_t unit = 0;
+    const char* end = text.data() + LENGTH;
+    if (std::from_chars(text.data() + PREFIX.size(), end, unit, 16).ptr != end) return std::nullopt;
+    text.remove_prefix(LENGTH);
+    return unit;
+}
+
+char Unescaped(char c) {
+    switch (c) {
+        case 't': return '\t';
+        case 'r': return '\r';
+        case 'n': return '\n';
+        case 'b': return '\b';
+        case 'f': return '\f';
+        default: return c;
+    }
+}
+
+bool IsPlainInQuotes(char c) {
+    return c != '"' && c != '\\' && c != '\r' && c != '\n';
+}
+
+}  // namespace
+
+class JsonNode::Reader {
+public:
+    explicit Reader(std::string_view text) : rest(text) {}
+
+    JsonNode Read() {
+        while (!rest.empty()) ReadOutsideQuotes(Take());
+        token.clear();
+        while (!open.empty()) Close();
+        return std::move(document);
+    }
+
+private:
+    /// An open object or array. Its children wait in `pending`, so that it is allocated once, at its size.
+    struct Container {
+        bool isObject;
+        std::string name;
+        std::size_t firstChild;
+    };
+
+    char Take() {
+        const char c = rest.front();
+        rest.remove_prefix(1);
+        return c;
+    }
+
+    void ReadOutsideQuotes(char c) {
+        switch (c) {
+            case '"': ReadQuoted(); break;
+            case '{':
+            case '[': Open(c == '{'); break;
+            case '}':
+            case ']': Close(); break;
+            case ':': EndName(); break;
+            case ',': EndValue(); break;
+            case '\\': rest.remove_prefix(rest.empty() ? 0 : 1); break;
+            case ' ':
+            case '\t':
+            case '\r':
+            case '\n': break;
+            default: token += c;
+        }
+    }
+
+    void ReadQuoted() {
+        for (;;) {
+            const std::size_t plain = std::ranges::find_if_not(rest, IsPlainInQuotes) - rest.begin();
+            token.append(rest.data(), plain);
+            rest.remove_prefix(plain);
+            if (rest.empty()) throw JsonError("JSON Parse: Quotation marks seems to be messed up.");
+            if (rest.front() == '\\') {
+                ReadEscape();
+            } else if (Take() == '"') {
+                return;
+            }
+        }
+    }
+
+    /// A run of code units is converted in one go, so that surrogate pairs stay together.
+    void ReadEscape() {
+        std::u16string units;
+        while (const auto unit = TakeCodeUnit(rest)) units += *unit;
+        if (!units.empty()) {
+            token += platform::ToUtf8(units);
+            return;
+        }
+        Take();
+        if (!rest.empty()) token += Unescaped(Take());
+    }
+
+    void EndName() {
+        name.swap(token);
+        token.clear();
+    }
+
+    void EndValue() {
+        if (!token.empty() && !open.empty()) Keep(name, token);
+        name.clear();
+        token.clear();
+    }
+
+    void Open(bool isObject) {
+        if (open.size() == MAX_DEPTH) throw JsonError("JSON Parse: Too many opening brackets");
+        open.push_back({isObject, name, pending.size()});
+        name.clear();
+        token.clear();
+    }
+
+    void Close() {
+        if (open.empty()) throw JsonError("JSON Parse: Too many closing brackets");
+        EndValue();
+        const Container closed = std::move(open.back());
+        open.pop_back();
+        JsonNode node = Assemble(closed);
+        if (open.empty()) {
+            document = std::move(node);
+        } else {
+            Keep(closed.name, std::move(node));
+        }
+    }
+
+    void Keep(const std::string& key, JsonNode node) {
+        if (open.back().isObject && key.empty()) return;
+        pending.push_back({key, std::move(node)});
+    }
+
+    JsonNode Assemble(const Container& container) {
+        const auto children = std::span(pending).subspan(container.firstChild);
+        JsonNode node;
+        if (container.isObject) {
+            node.value.emplace<std::vector<Entry>>().reserve(children.size());
+            for (Entry& child : children) node.Set(std::move(child.key), std::move(child.node));
+        } else {
+            node.value.emplace<std::vector<JsonNode>>().reserve(children.size());
+            for (Entry& child : children) node.Add(std::move(child.node));
+        }
+        pending.resize(container.firstChild);
+        return node;
+    }
+
+    std::string_view rest;
+    std::string name, token;
+    std::vector<Container> open;
+    std::vector<Entry> pending;
+    JsonNode document;
+};
+
+JsonNode JsonNode::Parse(std::string_view text) {
+    return Reader(text).Read();
+}
+
+JsonNode JsonNode::ParseDocument(std::string_view text) {
+    JsonNode document = Parse(text);
+    if (!document.Exists()) throw JsonError("JSON Parse: The text holds no document");
+    return document;
+}
+
+}  // namespace quillory
