@@ -9,6 +9,7 @@
 #include "bake/art/art.h"
 #include "bake/oven/files.h"
 #include "bake/oven/oven.h"
+#include "bake/sound/sound.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int BAD_USAGE = 2;
 bake::Plan PlanEverything(const std::string& assets) {
     bake::Plan plan{.assets = assets};
     // Sound and art.
+    bake::PlanSounds(plan);
     bake::PlanArt(plan);
 
     // Pictures and packs.
