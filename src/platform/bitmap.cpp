@@ -1,0 +1,194 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "platform/log.h"
+#include "platform/paint/painter.h"
+#include "platform/paint/picture.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view PNG_ENDING = "IEND\xAE\x42\x60\x82";
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
+
+constexpr std::uint64_t MAX_SIDE = 16384;
+constexpr std::uint64_t MAX_PIXELS = 36'000'000;
+/// The most that each format can pack into a byte: deflate's best on one-bit pixels, and a bit a block.
+constexpr std::uint64_t PNG_PIXELS_PER_BYTE = 1032 * 8;
+constexpr std::uint64_t JPEG_PIXELS_PER_BYTE = 64 * 8;
+
+/// `capacity` is the number of pixels that a file of this length could hold.
+void CheckSize(std::uint64_t width, std::uint64_t height, std::uint64_t capacity) {
+    if (width > MAX_SIDE || height > MAX_SIDE || width * height > std::min(capacity, MAX_PIXELS)) {
+        throw std::runtime_error(fmt::format("it claims to be {} x {} pixels", width, height));
+    }
+}
+
+struct PngImage : png_image {
+    PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+    ~PngImage() { png_image_free(this); }
+
+    void Check(int succeeded) const {
+        if (!succeeded) throw std::runtime_error(message);
+    }
+};
+
+Bitmap DecodePng(std::string_view bytes) {
+    if (bytes.rfind(PNG_ENDING) == std::string_view::npos) throw std::runtime_error("the PNG is cut short");
+    PngImage image;
+    image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+    CheckSize(image.width, image.height, bytes.size() * PNG_PIXELS_PER_BYTE);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    image.Check(png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr));
+    return bitmap;
+}
+
+/// libjpeg reports a failure by jumping out of itself; this turns the jump into an exception.
+class JpegErrors : public jpeg_error_mgr {
+public:
+    JpegErrors() : jpeg_error_mgr{} {
+        jpeg_std_error(this);
+        error_exit = Fail;
+        // A negative level is a warning: the library would go on and paint what it could not read grey.
+        emit_message = [](j_common_ptr codec, int level) {
+            if (level < 0) Fail(codec);
+        };
+    }
+
+    /// `calls` must hold nothing that needs destroying.
+    void Guard(auto calls) {
+        if (setjmp(escape)) throw std::runtime_error(text);
+        calls();
+    }
+
+private:
+    static void Fail(j_common_ptr codec) {
+        auto& errors = static_cast<JpegErrors&>(*codec->err);
+        errors.format_message(codec, errors.text);
+        std::longjmp(errors.escape, 1);
+    }
+
+    std::jmp_buf escape{};
+    char text[JMSG_LENGTH_MAX]{};
+};
+
+template <class Codec>
+struct Jpeg : Codec {
+    Jpeg() : Codec{} { this->err = &errors; }
+    ~Jpeg() { jpeg_destroy(reinterpret_cast<j_common_ptr>(static_cast<Codec*>(this))); }
+
+    JpegErrors errors;
+};
+
+JSAMPROW Samples(const Bitmap& bitmap, JDIMENSION y) {
+    return reinterpret_cast<JSAMPROW>(const_cast<Pixel*>(&bitmap.At(0, static_cast<int>(y))));
+}
+
+Bitmap DecodeJpeg(std::string_view bytes) {
+    Jpeg<jpeg_decompress_struct> jpeg;
+    jpeg.errors.Guard([&] {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&jpeg, TRUE);
+    });
+    CheckSize(jpeg.image_width, jpeg.image_height, bytes.size() * JPEG_PIXELS_PER_BYTE);
+    Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg.errors.Guard([&] {
+        jpeg_start_decompress(&jpeg);
+        while (jpeg.output_scanline < jpeg.output_height) {
+            JSAMPROW row = Samples(bitmap, jpeg.output_scanline);
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+        jpeg_finish_decompress(&jpeg);
+    });
+    return bitmap;
+}
+
+/// Where libjpeg leaves what it has written.
+struct JpegOutput {
+    ~JpegOutput() { std::free(bytes); }
+
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+};
+
+}  // namespace
+
+std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+    try {
+        if (bytes.starts_with(PNG_SIGNATURE)) return DecodePng(bytes);
+        if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes);
+        throw std::runtime_error("it is neither a JPEG nor a PNG");
+    } catch (const std::runtime_error& error) {
+        LogError("Cannot decode a picture of {} bytes: {}", bytes.size(), error.what());
+        return std::nullopt;
+    }
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    PngImage image;
+    image.width = bitmap.width;
+    image.height = bitmap.height;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size);
+    image.Check(png_image_write_to_memory(&image, buffer.get(), &size, 0, bitmap.pixels.data(), 0, nullptr));
+    return {buffer.get(), size};
+}
+
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
+    JpegOutput output;
+    Jpeg<jpeg_compress_struct> jpeg;
+    jpeg.errors.Guard([&] {
+        jpeg_create_compress(&jpeg);
+        jpeg_mem_dest(&jpeg, &output.bytes, &output.size);
+        jpeg.image_width = bitmap.width;
+        jpeg.image_height = bitmap.height;
+        jpeg.input_components = sizeof(Pixel);
+        jpeg.in_color_space = JCS_EXT_RGBA;
+        jpeg_set_defaults(&jpeg);
+        jpeg_set_quality(&jpeg, quality, TRUE);
+        jpeg_start_compress(&jpeg, TRUE);
+        while (jpeg.next_scanline < jpeg.image_height) {
+            JSAMPROW row = Samples(bitmap, jpeg.next_scanline);
+            jpeg_write_scanlines(&jpeg, &row, 1);
+        }
+        jpeg_finish_compress(&jpeg);
+    });
+    return {reinterpret_cast<const char*>(output.bytes), output.size};
+}
+
+Bitmap ScaleToCover(const Bitmap& bitmap, int width, int height) {
+    if (bitmap.width == width && bitmap.height == height) return bitmap;
+    const auto size = [](int x, int y) { return Point{static_cast<float>(x), static_cast<float>(y)}; };
+    const Point from = size(bitmap.width, bitmap.height), to = size(width, height);
+    const float step = std::min(from.x / to.x, from.y / to.y);
+    const Point lost{(from.x - to.x * step) / 2, (from.y - to.y * step) / 2};
+
+    Picture picture(bitmap);
+    const Quad quad{.surface = &picture,
+                    .sourceMin = lost,
+                    .sourceMax = {from.x - lost.x, from.y - lost.y},
+                    .across = {to.x, 0},
+                    .down = {0, to.y},
+                    .clip = {0, 0, width, height}};
+    Raster scaled(width, height);
+    PaintQuads(CanvasOn(scaled), {&quad, 1}, {&quad.clip, 1}, Premultiplied({}));
+    return ToBitmap(scaled);
+}
+
+}  // namespace platform
