@@ -81,7 +81,7 @@ private:
 };
 
 /// The folder of baked content: "content" in the nearest folder above the running program that has one.
-/// Built-in resources lie in its "builtin" folder.
+/// Built-in resources lie in its "builtin" folder. Throws when there is none.
 std::string ContentFolder();
 
 inline Preferences& Prefs() {

@@ -16,6 +16,9 @@ public:
     explicit FileError(const std::string& message, int errorNumber = 0)
         : std::runtime_error(message), errorNumber(errorNumber) {}
 
+    /// "Cannot `verb` `path`", with the reason that the last system call gave.
+    static FileError FromErrno(std::string_view verb, std::string_view path);
+
     /// The disk or the user's quota is full.
     bool IsDiskFull() const;
 
@@ -36,6 +39,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Writes beside the file and renames, so that a reader finds the old bytes or the new ones, never a mix.
 /// The file is readable by its owner alone. Missing parent folders are created.
 void ReplaceFile(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
+
+/// Creates a missing file, readable by its owner alone. For logs only: a kill may cut the addition short.
+void AppendToFile(const std::string& path, std::string_view bytes);
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 class Analytics {
 public:
     enum class Service { Product, Engine, AppPlatform };
+
+    static std::string_view NameOf(Service service);
 
     virtual ~Analytics() = default;
 

@@ -30,11 +30,15 @@ public:
     void AdvanceClock(double seconds);
     void SetClock(std::int64_t unixMilliseconds, int utcOffsetMinutes = 0);
 
+    /// Where pictures added to the gallery land, inside the data folder.
+    std::string GalleryFolder() const;
     OffscreenDisplay& Offscreen();
     void KeepAwake(bool awake) override { keptAwake = awake; }
 
     std::vector<JournalEntry> journal;
     bool keptAwake = false;
+    std::string analyticsUserId;
+    Properties analyticsUserProperties;
 
     /// What the outside services answer.
     Sharing::Permission permissionWhenChecked = Sharing::Permission::Granted;

@@ -1,0 +1,202 @@
+#include "platform/curl_transfer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr int MAX_REDIRECTS = 10;
+constexpr std::size_t MAX_BODY_IN_MEMORY = 64 << 20;
+constexpr long RECEIVE_BUFFER_BYTES = 256 << 10;
+
+bool IsSuccess(int status) {
+    return status >= 200 && status < 300;
+}
+
+bool RedirectKeepsBody(int status) {
+    return status == 307 || status == 308;
+}
+
+bool IsValidHeader(const std::string& name, const std::string& value) {
+    const auto inName = [](unsigned char c) { return std::isgraph(c) && c != ':' && c != ';'; };
+    const auto endsLine = [](char c) { return c == '\r' || c == '\n' || c == '\0'; };
+    return !name.empty() && std::ranges::all_of(name, inName) && std::ranges::none_of(value, endsLine);
+}
+
+/// SSL_CERT_FILE names the authorities to trust, as for other programs. Otherwise the system's folder of
+/// them is preferred to its bundle, which takes several frames to parse.
+void ChooseAuthorities(CURL* handle) {
+    const char* folder = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_CAPATH, &folder);
+    if (const char* file = std::getenv("SSL_CERT_FILE")) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, file);
+    } else if (folder && IsFolder(folder)) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+    }
+}
+
+}  // namespace
+
+template <class Step>
+bool CurlTransfer::Try(Step step) {
+    try {
+        step();
+        return true;
+    } catch (const FileError& failure) {
+        error = failure.what();
+        diskFull = failure.IsDiskFull();
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    return false;
+}
+
+CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> shared, HttpRequest wanted)
+    : session(std::move(shared)), request(std::move(wanted)) {
+    session->inFlight.push_back(this);
+    Try([this] { Fetch(request.url); });
+}
+
+CurlTransfer::~CurlTransfer() {
+    End();
+}
+
+void CurlTransfer::Fetch(const std::string& address) {
+    url = Url::Parse(address);
+    if (!url) throw std::runtime_error("Not an http or https address");
+    if (!request.credentials.empty() && !url->IsEncrypted() && !url->IsLoopback()) {
+        throw std::runtime_error(fmt::format("Not sending credentials to {}: use https", url->Origin()));
+    }
+    AddHeaders(request.headers);
+    AddHeaders(request.credentials);
+    // Otherwise a large body waits for a go-ahead that many servers never give.
+    headers = curl_slist_append(headers, "Expect:");
+
+    handle = curl_easy_init();
+    if (!handle) throw std::bad_alloc();
+    Configure();
+    curl_multi_add_handle(session->multi.get(), handle);
+}
+
+void CurlTransfer::AddHeaders(const HttpFields& fields) {
+    for (const auto& [name, value] : fields) {
+        if (!IsValidHeader(name, value)) throw std::runtime_error("A request header is malformed");
+        // "name;" is the library's way to send an empty value.
+        headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    }
+}
+
+void CurlTransfer::Configure() {
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle, CURLOPT_CURLU, url->Handle());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
+    // A cancelled transfer does not wait for its name look-up.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    if (url->IsLoopback()) curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    if (url->IsEncrypted()) ChooseAuthorities(handle);
+    if (request.body) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+    }
+}
+
+std::size_t CurlTransfer::OnHeader(char*, std::size_t, std::size_t count, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    long code = 0;
+    curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &code);
+    transfer.status = static_cast<int>(code);
+    transfer.lastHeard = Time::now();
+    return count;
+}
+
+std::size_t CurlTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    transfer.lastHeard = Time::now();
+    return transfer.Try([&] { transfer.Store({bytes, count}); }) ? count : CURL_WRITEFUNC_ERROR;
+}
+
+void CurlTransfer::Store(std::string_view bytes) {
+    if (IsSuccess(status) && !request.saveAs.empty()) {
+        if (!file) file.emplace(request.saveAs);
+        file->Write(bytes);
+    } else {
+        if (body.size() + bytes.size() > MAX_BODY_IN_MEMORY)
+            throw std::runtime_error("The answer is too large");
+        body.append(bytes);
+    }
+    if (!IsSuccess(status)) return;
+    received += bytes.size();
+    curl_off_t expected = 0;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    if (expected > 0) progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(expected));
+}
+
+void CurlTransfer::OnFetched(CURLcode result) {
+    const char* location = nullptr;
+    if (result == CURLE_OK) curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+    if (location) {
+        if (Try([&] { Follow(location); })) return;
+    } else if (error.empty()) {
+        Try([&] { Conclude(result); });
+    }
+    End();
+}
+
+/// The library would follow a redirect itself, but it takes headers that it does not know along.
+void CurlTransfer::Follow(const std::string& location) {
+    if (++redirects > MAX_REDIRECTS) throw std::runtime_error("Too many redirects");
+    if (!RedirectKeepsBody(status)) request.body.reset();
+    if (!SameOrigin(request.url, location)) {
+        if (request.body) throw std::runtime_error("Not sending the request's body on to another server");
+        request.credentials.clear();
+    }
+    ReleaseHandle();
+    status = 0;
+    body.clear();
+    Fetch(location);
+}
+
+void CurlTransfer::Conclude(CURLcode result) {
+    if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
+    if (!IsSuccess(status)) throw std::runtime_error(fmt::format("The server answered HTTP {}", status));
+    if (!request.saveAs.empty()) {
+        if (!file) file.emplace(request.saveAs);
+        file->Commit(Durability::Cached);
+    }
+    progress = 1;
+}
+
+void CurlTransfer::EndIfHopeless() {
+    const auto exceeds = [](Time::time_point since, float limit) {
+        return limit > 0 && Time::now() - since > std::chrono::duration<float>(limit);
+    };
+    if (error.empty() && (exceeds(started, request.timeout) || exceeds(lastHeard, request.stallTimeout))) {
+        error = "The request timed out";
+    }
+    if (!error.empty()) End();
+}
+
+void CurlTransfer::End() {
+    ReleaseHandle();
+    file.reset();
+    std::erase(session->inFlight, this);
+    done = true;
+}
+
+void CurlTransfer::ReleaseHandle() {
+    if (handle) curl_multi_remove_handle(session->multi.get(), handle);
+    curl_easy_cleanup(std::exchange(handle, nullptr));
+    curl_slist_free_all(std::exchange(headers, nullptr));
+}
+
+}  // namespace platform
