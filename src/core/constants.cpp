@@ -21,6 +21,10 @@ std::string APPLICATION_ID() {
     return Setting("APPLICATION_ID");
 }
 
+std::string OTHER_APPLICATION_ID() {
+    return Setting("OTHER_APPLICATION_ID");
+}
+
 std::string PUSH_APPLICATION_ID() {
     return Setting("PUSH_APPLICATION_ID");
 }

@@ -20,6 +20,7 @@ inline constexpr bool IS_KINDLE = false;
 
 // The deployment's values, read from the settings file under the same names. One left out is empty.
 std::string APPLICATION_ID();
+std::string OTHER_APPLICATION_ID();  ///< That of the game's other edition.
 std::string PUSH_APPLICATION_ID();
 std::string PUSH_SENDER_NUMBER();
 std::string ANALYTICS_API_KEY();
