@@ -4,11 +4,13 @@
 
 #include "bake/oven/files.h"
 #include "bake/oven/program.h"
+#include "platform/bitmap.h"
 
 namespace bake {
 namespace {
 
 constexpr std::string_view SVG = ".svg";
+constexpr int JPEG_QUALITY = 92;
 
 /// The drawings that the game loads from its data folder, and their places in the archive that fills it.
 const std::map<std::string, std::string> PLACEHOLDERS = {
@@ -26,7 +28,11 @@ std::string OutputName(const std::string& drawing) {
 }
 
 void Draw(const std::string& source, const std::string& name, const Workspace& out) {
-    RunProgram({"rsvg-convert", "--output", out.Path(name), source});
+    const auto png = out.Path(name.ends_with(".png") ? name : "work/drawing.png");
+    RunProgram({"rsvg-convert", "--output", png, source});
+    if (name.ends_with(".jpg")) {
+        out.Write(name, platform::EncodeJpeg(platform::DecodePicture(ReadFile(png)).value(), JPEG_QUALITY));
+    }
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ constexpr auto VORBIS_QUALITY = "4";
 /// Takes the glare off the samples.
 constexpr auto LOW_PASS_HERTZ = "7000";
 constexpr auto RING_OUT_SECONDS = "3";
-/// Both are measured against a sound whose peak is at full scale.
-constexpr auto START_THRESHOLD = "-50d";
+/// Measured against a sound whose peak is at full scale.
 constexpr auto END_THRESHOLD = "-48d";
 constexpr auto END_FADE_SECONDS = "0.3";
 
@@ -57,12 +56,12 @@ std::string Perform(const std::string& score, const Workspace& out) {
     return wave;
 }
 
-/// Leaves the peak at full scale, and no silence before the first note.
+/// Leaves the peak at full scale.
 std::string PlaceInRoom(const std::string& performance, std::optional<double> reverb, const Workspace& out) {
     const auto wave = out.Path("work/room.wav");
     Words effects = {"lowpass", LOW_PASS_HERTZ, "pad", "0", RING_OUT_SECONDS};
     if (reverb) effects.insert(effects.end(), {"reverb", Word(*reverb)});
-    effects.insert(effects.end(), {"norm", "silence", "1", "1s", START_THRESHOLD});
+    effects.push_back("norm");
     Sox({performance, wave}, effects);
     return wave;
 }
