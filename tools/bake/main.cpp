@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "bake/art/art.h"
+#include "bake/backgrounds/backgrounds.h"
+#include "bake/masks/masks.h"
 #include "bake/oven/files.h"
 #include "bake/oven/oven.h"
 #include "bake/sound/sound.h"
@@ -25,6 +27,8 @@ bake::Plan PlanEverything(const std::string& assets) {
     // Pictures and packs.
 
     // The board.
+    bake::PlanBackgrounds(plan);
+    bake::PlanMasks(plan);
     return plan;
 }
 
