@@ -106,6 +106,9 @@ int RoundUp(float value, int step);
 
 // The device and the date.
 
+/// A screen of less than 6.5 inches across.
+bool IsPhoneScreen();
+/// Chooses the large archives, pictures and boards.
 bool IsHDDevice();
 /// Adds the offset from UTC that the device had when this was first called on it.
 DateTime GetCurrentLocalDateTime(DateTime serverDate);

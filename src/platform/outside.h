@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,8 @@ public:
 class Analytics {
 public:
     enum class Service { Product, Engine, AppPlatform };
+    using Value = std::variant<std::string, int, bool>;
+    using EventProperties = std::vector<std::pair<std::string, Value>>;
 
     static std::string_view NameOf(Service service);
 
@@ -39,7 +42,7 @@ public:
 
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperties(const Properties& properties) = 0;
-    virtual void Record(Service service, const std::string& event, const Properties& properties) = 0;
+    virtual void Record(Service service, const std::string& event, const EventProperties& properties) = 0;
 };
 
 /// Local notifications that wait for their time, also across launches.

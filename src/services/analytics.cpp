@@ -8,7 +8,7 @@ namespace quillory::QLAnalytics {
 namespace {
 
 using Service = platform::Analytics::Service;
-using platform::Properties;
+using Properties = platform::Analytics::EventProperties;
 
 platform::Analytics& Client() {
     return *platform::Device::Current().analytics;
@@ -80,8 +80,7 @@ void FeaturedPackTap(const std::string& pack) {
 }
 
 void SearchForKeywords(const std::string& text, int count) {
-    Send("Searched for Keywords",
-         {{"Search String", text}, {"Number of Packs Found", std::to_string(count)}});
+    Send("Searched for Keywords", {{"Search String", text}, {"Number of Packs Found", count}});
 }
 
 void PackSelectedEvent(const std::string& pack, const std::string& screen, const std::string& element,
@@ -89,7 +88,7 @@ void PackSelectedEvent(const std::string& pack, const std::string& screen, const
     Send("Pack Selected", {{"Package Name", pack},
                            {"Source Screen", screen},
                            {"Source Element", element},
-                           {"Recommendation Shown", shown ? "true" : "false"}});
+                           {"Recommendation Shown", shown}});
 }
 
 void RecommendationsAppear(const std::string& pack) {

@@ -15,10 +15,15 @@ std::string JsonText(std::string_view text) {
     return json + '"';
 }
 
-std::string JsonObject(const Properties& properties) {
+std::string JsonValue(const Analytics::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return JsonText(*text);
+    return std::visit([](const auto& plain) { return fmt::format("{}", plain); }, value);
+}
+
+std::string JsonObject(const auto& properties) {
     std::string members;
     for (const auto& [name, value] : properties) {
-        members += fmt::format("{}{}:{}", members.empty() ? "" : ",", JsonText(name), JsonText(value));
+        members += fmt::format("{}{}:{}", members.empty() ? "" : ",", JsonText(name), JsonValue(value));
     }
     return '{' + members + '}';
 }
@@ -31,7 +36,7 @@ public:
     void SetUserId(const std::string& id) override { userId = id; }
     void SetUserProperties(const Properties& properties) override { userProperties = properties; }
 
-    void Record(Service service, const std::string& event, const Properties& properties) override {
+    void Record(Service service, const std::string& event, const EventProperties& properties) override {
         Append(fmt::format(R"({{"time":{},"service":"{}","event":{},"properties":{},"userId":{},"user":{}}})",
                            clock.UnixMilliseconds(), NameOf(service), JsonText(event), JsonObject(properties),
                            JsonText(userId), JsonObject(userProperties)) +

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_device.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -79,8 +81,10 @@ public:
         device.analyticsUserProperties = properties;
     }
 
-    void Record(Service service, const std::string& event, const Properties& properties) override {
-        Properties details = properties;
+    void Record(Service service, const std::string& event, const EventProperties& properties) override {
+        const auto asText = [](const auto& plain) { return fmt::format("{}", plain); };
+        Properties details;
+        for (const auto& [name, value] : properties) details.emplace_back(name, std::visit(asText, value));
         details.emplace_back("service", NameOf(service));
         device.journal.push_back({"analytics", event, details});
     }
