@@ -1,3 +1,5 @@
+#include "core/model/json.h"
+#include "core/model/puzzle_states.h"
 #include "core/prelude.h"
 #include "core/utility.h"
 #include "platform/files.h"
@@ -43,6 +45,10 @@ void SaveCurrentPuzzleLocally(const std::string& fileName, const std::string& da
 std::optional<std::string> LoadCurrentPuzzleLocally(const std::string& fileName) {
     GetDocumentPath(fileName);
     return ReadDocument(fileName);
+}
+
+void SavePuzzleStatesLocally(const QLPuzzleStatesModel& puzzleStates) {
+    SaveUnlessEmpty(PUZZLE_STATES_FILE, puzzleStates.ToJsonNode().ToString(), "SavePuzzleStatesLocally");
 }
 
 std::optional<std::string> LoadPuzzleStatesLocally() {

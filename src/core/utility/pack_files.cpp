@@ -1,8 +1,15 @@
 #include "core/constants.h"
+#include "core/model/pack.h"
 #include "core/utility.h"
 #include "platform/files.h"
 
 namespace quillory::Utility {
+
+bool IsDownloaded(const QLDataModel::QLSubCategoryModel& pack) {
+    const std::string folder = GetDirPathInDocument(pack.SubCatName);
+    return platform::IsFolder(folder + "/" + QLConstants::COLLECTION_IMAGE_DIR) &&
+           platform::IsFolder(folder + "/" + QLConstants::ACTUAL_IMAGE);
+}
 
 bool IsDatedPack(std::string_view folderName) {
     return folderName == "Puzzle of the Day" || folderName == "Premium Pack";
