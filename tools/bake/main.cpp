@@ -12,6 +12,7 @@
 #include "bake/oven/files.h"
 #include "bake/oven/oven.h"
 #include "bake/sound/sound.h"
+#include "bake/packs/packs.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bake::Plan PlanEverything(const std::string& assets) {
     bake::PlanArt(plan);
 
     // Pictures and packs.
+    bake::PlanPacks(plan);
 
     // The board.
     bake::PlanBackgrounds(plan);
