@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <optional>
+#include <utility>
 
 #include "host/catalogue.h"
 #include "host/listener.h"
@@ -146,7 +147,8 @@ LocalHost::~LocalHost() {
 void LocalHost::Start() {
     if (state->listener) return;
     state->stopping = false;
-    state->listener = std::make_unique<host::Listener>(state->port, std::bind_front(&State::Handle, state.get()));
+    state->listener =
+        std::make_unique<host::Listener>(state->port, std::bind_front(&State::Handle, state.get()));
     state->port = state->listener->Port();
     state->Change([&](auto& options) { options.deployment = host::Deployment::From(Settings()); });
 }
@@ -205,7 +207,8 @@ void LocalHost::ServeCatalogue(const std::string& text) {
 std::vector<HostRequest> LocalHost::Requests(const std::string& pathPart) const {
     const std::lock_guard lock(state->mutex);
     auto found = state->requests;
-    std::erase_if(found, [&](const auto& request) { return request.path.find(pathPart) == std::string::npos; });
+    std::erase_if(found,
+                  [&](const auto& request) { return request.path.find(pathPart) == std::string::npos; });
     return found;
 }
 
