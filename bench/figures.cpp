@@ -1,0 +1,43 @@
+#include "figures.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+namespace {
+
+std::vector<Figure> figures;
+
+bool MeetsTarget(const Figure& figure) {
+    return !figure.atMost || figure.value <= *figure.atMost;
+}
+
+std::string Amount(double value, const std::string& unit) {
+    const int decimals = value == 0 || value >= 100 ? 0 : value >= 1 ? 1 : 3;
+    return fmt::format("{:.{}f} {}", value, decimals, unit);
+}
+
+}  // namespace
+
+void Report(Figure figure) {
+    const auto earlier = std::ranges::find(figures, figure.name, &Figure::name);
+    (earlier == figures.end() ? figures.emplace_back() : *earlier) = std::move(figure);
+}
+
+bool PrintFigures() {
+    std::size_t width = 0;
+    for (const Figure& figure : figures) width = std::max(width, figure.name.size());
+
+    constexpr std::string_view ROW = "{:<{}}  {:>14}  {:>14}  {}\n";
+    fmt::print(ROW, "", width, "measured", "at most", "");
+    for (const Figure& figure : figures) {
+        const std::string target = figure.atMost ? fmt::format("{} {}", *figure.atMost, figure.unit) : "";
+        const char* verdict = !MeetsTarget(figure) ? "MISSED" : figure.atMost ? "ok" : "";
+        fmt::print(ROW, figure.name, width, Amount(figure.value, figure.unit), target, verdict);
+    }
+    return std::ranges::all_of(figures, MeetsTarget);
+}
+
+}  // namespace bench

@@ -1,0 +1,44 @@
+/// What a benchmark reports: named figures beside their targets, which are printed as one table.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace bench {
+
+struct Figure {
+    std::string name;
+    double value = 0;
+    /// Such as "ms", "MB" or "x".
+    std::string unit;
+    /// The target; none for a figure that is only for information.
+    std::optional<double> atMost;
+};
+
+/// A later figure of the same name replaces the earlier one, since a benchmark may be run several times.
+void Report(Figure figure);
+
+/// Prints the table, and answers whether every target was met.
+bool PrintFigures();
+
+/// The real time that `work` takes.
+template <class Work>
+double Milliseconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Runs `work` as often as the benchmark wants, and answers the mean real time of one run.
+template <class Work>
+double MeanMilliseconds(benchmark::State& state, Work&& work) {
+    const double total = Milliseconds([&] {
+        for ([[maybe_unused]] auto run : state) work();
+    });
+    return total / static_cast<double>(state.iterations());
+}
+
+}  // namespace bench

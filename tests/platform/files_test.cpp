@@ -1,0 +1,146 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "failing_disk.h"
+#include "platform/preferences.h"
+#include "platform/replacement.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using namespace support;
+using testing::ElementsAre;
+
+auto EntriesIn(const TempFolder& folder) {
+    return std::distance(fs::directory_iterator(folder.Path()), {});
+}
+
+bool ReplacingReportsAFullDisk(const std::string& path) {
+    try {
+        ReplaceFile(path, "a new and longer document");
+        return false;
+    } catch (const FileError& error) {
+        return error.IsDiskFull();
+    }
+}
+
+TEST(ReplaceFile, KeepsTheOldFileWhenAnyStepFailsOrIsKilled) {
+    for (const DiskStep& step : {CREATING, WRITING, SYNCING, RENAMING}) {
+        for (const int fault : {ENOSPC, EDQUOT, KILLED}) {
+            SCOPED_TRACE(step.name + " with fault "s + std::to_string(fault));
+            const TempFolder folder;
+            const std::string path = folder / "progress";
+            ReplaceFile(path, "old");
+
+            EXPECT_EQ(WhileFailing(step, fault, [&] { return ReplacingReportsAFullDisk(path); }),
+                      fault != KILLED);
+            EXPECT_EQ(ReadFile(path), "old");
+            EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("progress"));
+
+            ReplaceFile(path, "next");
+            EXPECT_EQ(ReadFile(path), "next");
+            EXPECT_EQ(EntriesIn(folder), 1);
+        }
+    }
+}
+
+TEST(ReplaceFile, KeepsTwoWritersOfOneFileApart) {
+    const TempFolder folder;
+    Replacement slow(folder / "picture");
+    slow.Write("the slow ");
+    ReplaceFile(folder / "picture", "quick");
+    slow.Write("one");
+    EXPECT_EQ(ReadFile(folder / "picture"), "quick");
+    slow.Commit(Durability::Cached);
+    EXPECT_EQ(ReadFile(folder / "picture"), "the slow one");
+}
+
+TEST(Files, TreatWhatIsMissingAsEmptyAndCreateNothing) {
+    const TempFolder folder;
+    EXPECT_EQ(ReadFile(folder / "a/b"), std::nullopt);
+    EXPECT_EQ(FileSize(folder / "a/b"), 0U);
+    EXPECT_TRUE(ListFiles(folder / "a").empty());
+    RemoveFile(folder / "a/b");
+    RemoveFolder(folder / "a");
+    EXPECT_EQ(EntriesIn(folder), 0);
+    EXPECT_THROW(ReadFile(folder.Path()), FileError);
+}
+
+TEST(Paths, NeverLeadOutside) {
+    for (const auto& name : {".."s, "../x"s, "a/../../x"s, "a/.."s, "/etc/passwd"s, "..\0/x"s}) {
+        EXPECT_THROW(PathInside("/data", name), FileError) << name;
+        EXPECT_FALSE(IsPlainName(name)) << name;
+    }
+    for (const char* name : {"Puzzle of the Day", "Café", "..a", "a..", "1.jpg"}) {
+        EXPECT_EQ(PathInside("/data", name), "/data/"s + name);
+        EXPECT_TRUE(IsPlainName(name)) << name;
+    }
+    for (const auto& name : {""s, "."s, "a/b"s, std::string(256, 'a')})
+        EXPECT_FALSE(IsPlainName(name)) << name;
+}
+
+TEST(DataFolder, BelongsToItsOwnerAndToOneGameAtATime) {
+    const TempFolder folder;
+    {
+        const DataFolder data(folder / "share/game");
+        ReplaceFile(data.Path("Profile.cloud"), "token");
+        EXPECT_EQ(fs::status(data.Root()).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(data.Path("Profile.cloud")).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THROW(DataFolder{data.Root()}, FileError);
+    }
+    EXPECT_NO_THROW(DataFolder{folder / "share/game"});
+}
+
+TEST(Preferences, ComeBackAsTheyWereLastSaved) {
+    const TempFolder folder;
+    const std::string awkward = "tab\t line\nend\n slash\\n é \0 nul\\"s;
+    {
+        Preferences before(folder / "prefs");
+        before.SetInt("number", -7);
+        before.SetString(awkward, awkward);
+        before.SetString("empty", "");
+        before.SetInt("deleted", 1);
+        before.Save();
+        before.DeleteKey("deleted");
+        before.Save();
+        before.SetInt("unsaved", 1);
+    }
+    const Preferences after(folder / "prefs");
+    EXPECT_EQ(after.GetInt("number"), -7);
+    EXPECT_EQ(after.GetString("number", "other type"), "other type");
+    EXPECT_EQ(after.GetString(awkward), awkward);
+    EXPECT_EQ(after.GetString("empty", "absent"), "");
+    EXPECT_FALSE(after.HasKey("deleted"));
+    EXPECT_FALSE(after.HasKey("unsaved"));
+}
+
+TEST(Preferences, SetADamagedFileAside) {
+    for (const char* text :
+         {"", "good\tint\t1\n", "good\tint\t1\nbad\tint\tx\nend\n", "good\tint\t1\n\nend\n"}) {
+        const TempFolder folder;
+        ReplaceFile(folder / "prefs", text);
+        EXPECT_FALSE(Preferences(folder / "prefs").HasKey("good"));
+        EXPECT_EQ(ReadFile(folder / "prefs.damaged"), text);
+    }
+}
+
+TEST(Preferences, TryAgainAfterAFailedSave) {
+    const TempFolder folder;
+    Preferences preferences(folder / "prefs");
+    preferences.SetInt("number", 1);
+    MakeFolder(folder / "prefs");
+    preferences.Save();
+    RemoveFolder(folder / "prefs");
+    preferences.Save();
+    EXPECT_EQ(Preferences(folder / "prefs").GetInt("number"), 1);
+}
+
+}  // namespace
+}  // namespace platform
