@@ -14,20 +14,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/owned.h"
+
 namespace platform {
 namespace {
 
 constexpr std::string_view FALLBACK_FONT = "DejaVuSans.ttf";
 /// FreeType measures in 64ths of a pixel.
 constexpr int SUBPIXELS = 64;
-
-template <auto Destroy>
-struct Destroyer {
-    void operator()(auto* handle) const { Destroy(handle); }
-};
-
-template <class Handle, auto Destroy>
-using Owned = std::unique_ptr<Handle, Destroyer<Destroy>>;
 
 std::string Environment(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);

@@ -3,9 +3,7 @@
 
 #include <pixman.h>
 
-#include <memory>
-#include <vector>
-
+#include "platform/owned.h"
 #include "platform/paint/painter.h"
 #include "platform/paint/stroke.h"
 
@@ -23,10 +21,7 @@ public:
     static constexpr int BAND_ROWS = 64;
 
 private:
-    struct Release {
-        void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
-    };
-    using Image = std::unique_ptr<pixman_image_t, Release>;
+    using Image = Owned<pixman_image_t, pixman_image_unref>;
 
     static Image View(const Argb* pixels, int width, int height, int stride);
     static Image Solid(Argb colour);
