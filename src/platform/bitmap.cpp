@@ -23,8 +23,8 @@ constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 
 constexpr std::uint64_t MAX_SIDE = 16384;
 constexpr std::uint64_t MAX_PIXELS = 36'000'000;
-/// The most that each format can pack into a byte: deflate's best on one-bit pixels, and a bit a block.
-constexpr std::uint64_t PNG_PIXELS_PER_BYTE = 1032 * 8;
+/// The most that each format can pack into a byte: deflate's best, and a bit a block.
+constexpr std::uint64_t PNG_BITS_PER_BYTE = 1032 * 8;
 constexpr std::uint64_t JPEG_PIXELS_PER_BYTE = 64 * 8;
 
 /// `capacity` is the number of pixels that a file of this length could hold.
@@ -43,11 +43,17 @@ struct PngImage : png_image {
     }
 };
 
+int LeastBitsPerPixel(const png_image& image) {
+    const bool trueColour =
+        (image.format & PNG_FORMAT_FLAG_COLOR) && !(image.format & PNG_FORMAT_FLAG_COLORMAP);
+    return trueColour ? 24 : 1;
+}
+
 Bitmap DecodePng(std::string_view bytes) {
     if (bytes.rfind(PNG_ENDING) == std::string_view::npos) throw std::runtime_error("the PNG is cut short");
     PngImage image;
     image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
-    CheckSize(image.width, image.height, bytes.size() * PNG_PIXELS_PER_BYTE);
+    CheckSize(image.width, image.height, bytes.size() * PNG_BITS_PER_BYTE / LeastBitsPerPixel(image));
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));

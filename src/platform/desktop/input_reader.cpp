@@ -19,9 +19,7 @@ Point PositionOf(const auto& mouseEvent) {
 void InputReader::Read(const SDL_Event& event, SDL_Point windowSize) {
     window = windowSize;
     switch (event.type) {
-        case SDL_MOUSEMOTION:
-            pointer = PositionOf(event.motion);
-            return Move(MOUSE, pointer);
+        case SDL_MOUSEMOTION: pointer = PositionOf(event.motion); return Move(MOUSE, pointer);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return ReadButton(event.button);
         case SDL_MOUSEWHEEL:
@@ -34,9 +32,7 @@ void InputReader::Read(const SDL_Event& event, SDL_Point windowSize) {
         case SDL_TEXTINPUT: return events.push_back({.kind = Kind::Text, .text = event.text.text});
         case SDL_WINDOWEVENT: return ReadWindow(event.window);
         case SDL_APP_LOWMEMORY: return events.push_back({Kind::LowMemory});
-        case SDL_QUIT:
-            SetPaused(true);
-            return events.push_back({Kind::Quit});
+        case SDL_QUIT: SetPaused(true); return events.push_back({Kind::Quit});
         default: return;
     }
 }
@@ -53,9 +49,6 @@ void InputReader::ReadButton(const SDL_MouseButtonEvent& button) {
 }
 
 void InputReader::ReadTouch(const SDL_TouchFingerEvent& touch) {
-    // A touch pad reports its fingers too, but it already works the pointer.
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(touch.touchId);
-    if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     const Contact contact{touch.touchId, touch.fingerId};
     const Point position{touch.x * window.x, touch.y * window.y};
     if (touch.type == SDL_FINGERDOWN) return Press(contact, position);
@@ -98,7 +91,8 @@ void InputReader::Move(Contact contact, Point position) {
     if (!finger && contact != MOUSE) return;
     const Kind kind = finger ? Kind::FingerMove : Kind::Hover;
     // A mouse reports many times a frame, and only where it got to matters.
-    if (!events.empty() && events.back().kind == kind && events.back().finger == finger.value_or(0)) events.pop_back();
+    if (!events.empty() && events.back().kind == kind && events.back().finger == finger.value_or(0))
+        events.pop_back();
     Add(kind, finger.value_or(0), position);
 }
 
@@ -111,13 +105,15 @@ void InputReader::Lift(Contact contact, Point position) {
 
 InputEvent& InputReader::Add(Kind kind, int finger, Point position) {
     const Point at = OnScreen(position);
-    events.push_back({kind, finger, std::clamp(at.x, 0.f, screen.width - 1.f), std::clamp(at.y, 0.f, screen.height - 1.f)});
+    events.push_back({kind, finger, std::clamp(at.x, 0.f, screen.width - 1.f),
+                      std::clamp(at.y, 0.f, screen.height - 1.f)});
     return events.back();
 }
 
 Point InputReader::OnScreen(Point position) const {
     const Area shown = Letterbox(screen, window.x, window.y);
-    return {(position.x - shown.x) * screen.width / shown.width, (position.y - shown.y) * screen.height / shown.height};
+    return {(position.x - shown.x) * screen.width / shown.width,
+            (position.y - shown.y) * screen.height / shown.height};
 }
 
 std::optional<int> InputReader::FingerOf(const std::optional<Contact>& contact) const {

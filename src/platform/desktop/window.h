@@ -12,19 +12,6 @@
 
 namespace platform {
 
-/// The connection to the desktop's display, which a window needs for as long as it lives.
-class VideoSystem {
-public:
-    /// Throws when there is no display.
-    VideoSystem();
-    ~VideoSystem();
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-
-    /// An HD tablet with the shape of the display.
-    Screen DefaultScreen() const;
-};
-
 /// The largest area with the screen's shape in the middle of `width` x `height`.
 Area Letterbox(const Screen& screen, int width, int height);
 

@@ -1,0 +1,100 @@
+#include "platform/bitmap.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+Bitmap Gradient(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bitmap.At(x, y) = {std::uint8_t(x * 255 / width), std::uint8_t(y * 255 / height), 90, 255};
+        }
+    }
+    return bitmap;
+}
+
+std::string BigEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    while (bytes-- > 0) text += static_cast<char>(value >> 8 * bytes);
+    return text;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = ~0u;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+std::string PngClaiming(std::string png, int side) {
+    const std::size_t header = png.find("IHDR");
+    png.replace(header + 4, 8, BigEndian(side, 4) + BigEndian(side, 4));
+    return png.replace(header + 17, 4, BigEndian(Crc32(png.substr(header, 17)), 4));
+}
+
+std::string JpegClaiming(std::string jpeg, int side) {
+    return jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, BigEndian(side, 2) + BigEndian(side, 2));
+}
+
+TEST(Pictures, KeepEveryPixelAsPngAndTheirLookAsJpeg) {
+    Bitmap picture = Gradient(67, 45);
+    const Bitmap jpeg = DecodePicture(EncodeJpeg(picture, 90)).value();
+    ASSERT_EQ(jpeg.width, 67);
+    ASSERT_EQ(jpeg.height, 45);
+    EXPECT_NEAR(jpeg.At(50, 10).r, picture.At(50, 10).r, 4);
+    EXPECT_NEAR(jpeg.At(50, 10).g, picture.At(50, 10).g, 4);
+    EXPECT_EQ(jpeg.At(50, 10).a, 255);
+
+    picture.At(3, 4) = {200, 100, 50, 7};
+    EXPECT_EQ(DecodePicture(EncodePng(picture)).value().pixels, picture.pixels);
+}
+
+TEST(Pictures, OfOneColourAreNotMistakenForFalseClaims) {
+    const Bitmap plain(2732, 1536, {0, 0, 0, 255});
+    EXPECT_TRUE(DecodePicture(EncodePng(plain)));
+    EXPECT_TRUE(DecodePicture(EncodeJpeg(plain, 1)));
+}
+
+TEST(Pictures, ThatAreDamagedFailWithOneLoggedError) {
+    const std::string png = EncodePng(Gradient(64, 64)), jpeg = EncodeJpeg(Gradient(256, 256));
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "neither"},
+        {"<html>Not found</html>", "neither"},
+        {png.substr(0, png.size() - 6), "cut short"},
+        {std::string(png).replace(png.size() / 2, 4, "oops"), "Cannot decode"},
+        {jpeg.substr(0, jpeg.size() - 200), "Premature end"},
+        {jpeg.substr(0, 30), "Premature end"},
+        {PngClaiming(png, 100'000), "claims"},
+        {PngClaiming(png, 5000), "claims"},
+        {JpegClaiming(jpeg, 60'000), "claims"},
+        {JpegClaiming(jpeg, 5000), "claims"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::vector<std::string> errors;
+        RedirectLog([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+        EXPECT_FALSE(DecodePicture(bytes)) << reason;
+        RedirectLog({});
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(reason)));
+    }
+}
+
+TEST(Pictures, AreScaledToCoverByLosingTwoOppositeEdges) {
+    const Bitmap square = ScaleToCover(Gradient(400, 200), 50, 50);
+    ASSERT_EQ(square.pixels.size(), 50u * 50);
+    EXPECT_NEAR(square.At(0, 0).r, 64, 3);
+    EXPECT_NEAR(square.At(49, 49).r, 191, 3);
+    EXPECT_NEAR(square.At(0, 0).g, 0, 3);
+    EXPECT_NEAR(square.At(49, 49).g, 252, 3);
+    EXPECT_EQ(square.At(49, 49).a, 255);
+}
+
+}  // namespace
+}  // namespace platform
