@@ -72,6 +72,13 @@ public:
         return hb_font_get_nominal_glyph(shaper.get(), character, &glyph);
     }
 
+    /// How far a glyph's ink reaches left of where it is placed, as the tail of a "j" does.
+    float Overhang(hb_codepoint_t glyph) const {
+        hb_glyph_extents_t ink{};
+        hb_font_get_glyph_extents(shaper.get(), glyph, &ink);
+        return ToEms(std::max(0, -ink.x_bearing));
+    }
+
     /// Unhinted, and `shift` of a pixel to the right. It lasts until the next call; null on failure.
     FT_GlyphSlot Draw(hb_codepoint_t glyph, int pixelSize, float shift) {
         if (outlines->size->metrics.y_ppem != pixelSize) FT_Set_Pixel_Sizes(outlines.get(), 0, pixelSize);
@@ -177,6 +184,7 @@ private:
         hb_shape(typeface.Shaper(), buffer.get(), nullptr, 0);
         const hb_glyph_position_t* place = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
         for (const hb_glyph_info_t& glyph : Loaded()) {
+            if (shaped.glyphs.empty()) shaped.width = typeface.Overhang(glyph.codepoint);
             shaped.glyphs.push_back({&typeface, glyph.codepoint,
                                      shaped.width + typeface.ToEms(place->x_offset),
                                      typeface.ToEms(place->y_offset)});

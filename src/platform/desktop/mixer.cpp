@@ -16,9 +16,12 @@ class Mixer::Playback {
 public:
     explicit Playback(const Orders& orders)
         : reader(orders.bytes),
-          converter(SDL_NewAudioStream(AUDIO_S16SYS, reader.Channels(), reader.Rate(), AUDIO_F32SYS, CHANNELS, RATE)),
           loop(orders.loop && reader.Seconds() > 0),
-          gain(orders.paused ? 0 : orders.volume) {}
+          gain(orders.paused ? 0 : orders.volume) {
+        if (!reader.IsValid()) return;
+        converter.reset(
+            SDL_NewAudioStream(AUDIO_S16SYS, reader.Channels(), reader.Rate(), AUDIO_F32SYS, CHANNELS, RATE));
+    }
 
     bool IsSilent() const { return gain == 0; }
 
