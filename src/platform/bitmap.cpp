@@ -194,7 +194,7 @@ Bitmap ScaleToCover(const Bitmap& bitmap, int width, int height) {
                     .clip = {0, 0, width, height}};
     Raster scaled(width, height);
     PaintQuads(CanvasOn(scaled), {&quad, 1}, {&quad.clip, 1}, Premultiplied({}));
-    return ToBitmap(scaled);
+    return std::move(scaled).ToBitmap();
 }
 
 }  // namespace platform

@@ -17,17 +17,18 @@ constexpr std::array TWO_TRIANGLES{0, 1, 2, 2, 1, 3};
 
 /// Adds the source to the target times `targetFactor`.
 SDL_BlendMode Blending(SDL_BlendFactor targetFactor) {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, targetFactor, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, targetFactor, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
 bool IsImitated() {
     constexpr unsigned GL_RENDERER_NAME = 0x1F01;
     const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
     const char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
-    return !name || std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"}, [&](auto mark) {
-        return std::string_view(name).find(mark) != std::string_view::npos;
-    });
+    return !name ||
+           std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"}, [&](auto mark) {
+               return std::string_view(name).find(mark) != std::string_view::npos;
+           });
 }
 
 /// A picture with a texture for each size that it has been shown at.
@@ -55,8 +56,8 @@ public:
         auto copy = Copy(reshaping);
         const Raster& raster = copy->raster;
         SDL_Texture* handle = SDL_CreateTexture(renderer.lock().get(), SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
-        SDL_UpdateTexture(handle, nullptr, raster.pixels.data(), raster.width * static_cast<int>(sizeof(Argb)));
+                                                SDL_TEXTUREACCESS_STATIC, raster.Width(), raster.Height());
+        SDL_UpdateTexture(handle, nullptr, raster.Row(0), raster.Width() * static_cast<int>(sizeof(Argb)));
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
         return textures.emplace_back(std::move(copy), handle);
     }
@@ -102,7 +103,8 @@ public:
     explicit GpuWindow(const Screen& screen)
         : Window(CreateHandle(screen, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI), screen) {
         if (!handle) return;
-        SDL_Renderer* created = SDL_CreateRenderer(handle.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* created =
+            SDL_CreateRenderer(handle.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (created) renderer.reset(created, SDL_DestroyRenderer);
     }
 
@@ -140,7 +142,9 @@ private:
         if (!texture) return;
         const Point min = copy->Locate(quad.sourceMin), max = copy->Locate(quad.sourceMax);
         const Raster& raster = copy->raster;
-        Draw(quad, texture, CornersOf(quad, EndsWithin(min.x, max.x, raster.width), EndsWithin(min.y, max.y, raster.height)));
+        Draw(quad, texture,
+             CornersOf(quad, EndsWithin(min.x, max.x, raster.Width()),
+                       EndsWithin(min.y, max.y, raster.Height())));
     }
 
     /// The glow is a second, fainter coat that only adds light.
@@ -160,7 +164,8 @@ private:
         } else {
             SDL_SetRenderDrawBlendMode(renderer.get(), blending);
         }
-        SDL_RenderGeometry(renderer.get(), texture, corners.data(), corners.size(), TWO_TRIANGLES.data(), TWO_TRIANGLES.size());
+        SDL_RenderGeometry(renderer.get(), texture, corners.data(), corners.size(), TWO_TRIANGLES.data(),
+                           TWO_TRIANGLES.size());
     }
 
     std::shared_ptr<SDL_Renderer> renderer;

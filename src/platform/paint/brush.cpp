@@ -84,7 +84,7 @@ Brush::Image Brush::Source(const Stroke& stroke) {
     if (!stroke.copy) return Solid(stroke.colour);
     const Raster& raster = stroke.copy->raster;
     const Area& window = stroke.window;
-    Image image = View(raster.Row(window.y) + window.x, window.width, window.height, raster.width);
+    Image image = View(raster.Row(window.y) + window.x, window.width, window.height, raster.Width());
 
     const Gradient &x = stroke.sourceX, &y = stroke.sourceY;
     const pixman_transform_t transform{{
@@ -129,9 +129,9 @@ void Brush::PaintSlanted(const Stroke& stroke, pixman_image_t* source, const Are
 }
 
 void Brush::SampleToScratch(const Stroke& stroke, pixman_image_t* source, const Area& area) {
-    if (scratch.width < area.width) {
+    if (scratch.Width() < area.width) {
         scratch = Raster(area.width, BAND_ROWS);
-        scratchImage = View(scratch.Row(0), scratch.width, scratch.height, scratch.width);
+        scratchImage = View(scratch.Row(0), scratch.Width(), scratch.Height(), scratch.Width());
     }
     Composite(PIXMAN_OP_SRC, source, nullptr, InSource(stroke, area), scratchImage.get(), 0, 0);
     if (!stroke.copy) return;

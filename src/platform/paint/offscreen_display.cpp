@@ -17,21 +17,18 @@ public:
     bool TakeRepaintRequest() override { return false; }
 
     void Paint(std::span<const Quad> quads, std::span<const Area> changed) override {
-        if (frame.pixels.empty()) {
-            frame = Raster(width, height);
-            frame.pixels.assign(frame.pixels.size(), OPAQUE_BLACK);
-        }
-        PaintQuads(CanvasOn(frame), quads, changed);
+        if (!frame) frame.emplace(Black());
+        PaintQuads(CanvasOn(*frame), quads, changed);
     }
 
-    Bitmap Capture() const override {
-        return frame.pixels.empty() ? Bitmap(width, height, {0, 0, 0, 255}) : ToBitmap(frame);
-    }
+    Bitmap Capture() const override { return frame ? Raster(*frame).ToBitmap() : Black(); }
 
 private:
+    Bitmap Black() const { return {width, height, {0, 0, 0, 255}}; }
+
     int width, height;
     /// Made by the first Paint, which many headless runs never reach.
-    Raster frame;
+    std::optional<Raster> frame;
 };
 
 }  // namespace

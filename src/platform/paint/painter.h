@@ -17,7 +17,7 @@ struct Canvas {
 };
 
 inline Canvas CanvasOn(Raster& raster) {
-    return {raster.pixels.data(), raster.width, raster.height, raster.width};
+    return {raster.Row(0), raster.Width(), raster.Height(), raster.Width()};
 }
 
 /// Repaints the `changed` areas, which may overlap. A large job is shared between several cores.

@@ -43,6 +43,14 @@ Area VisiblePart(const Bitmap& bitmap) {
                         {0, 0, bitmap.width, bitmap.height});
 }
 
+Bitmap Cropped(Bitmap bitmap, const Area& part) {
+    if (part == Area{0, 0, bitmap.width, bitmap.height}) return bitmap;
+    Bitmap cropped(part.width, part.height);
+    for (int y = 0; y < part.height; ++y)
+        std::copy_n(&bitmap.At(part.x, part.y + y), part.width, &cropped.At(0, y));
+    return cropped;
+}
+
 Argb Average(Argb first, Argb second, Argb third, Argb fourth) {
     constexpr Argb EVERY_OTHER = 0x00FF00FF, ROUNDING = 0x00020002;
     const auto pair = [&](int shift) {
@@ -92,8 +100,8 @@ Point PictureCopy::Locate(Point source) const {
     Point point{source.x / (1 << reshaping.halvingsX) - kept.x,
                 source.y / (1 << reshaping.halvingsY) - kept.y};
     if (reshaping.orientation.swapAxes) std::swap(point.x, point.y);
-    if (reshaping.orientation.flipX) point.x = raster.width - point.x;
-    if (reshaping.orientation.flipY) point.y = raster.height - point.y;
+    if (reshaping.orientation.flipX) point.x = raster.Width() - point.x;
+    if (reshaping.orientation.flipY) point.y = raster.Height() - point.y;
     return point;
 }
 
@@ -120,10 +128,11 @@ std::shared_ptr<const PictureCopy> Picture::Copy(const Reshaping& reshaping) {
 
 void Picture::Convert() {
     if (original) return;
-    const Bitmap bitmap = std::exchange(unconverted, {});
+    Bitmap bitmap = std::exchange(unconverted, {});
     const Area kept = VisiblePart(bitmap);
     opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    original = std::make_shared<PictureCopy>(PictureCopy{{}, width, height, kept, ToRaster(bitmap, kept)});
+    original = std::make_shared<PictureCopy>(
+        PictureCopy{{}, width, height, kept, Raster(Cropped(std::move(bitmap), kept))});
 }
 
 PictureCopy Picture::Reshape(const Reshaping& reshaping) const {
@@ -139,11 +148,11 @@ PictureCopy Picture::Reshape(const Reshaping& reshaping) const {
 
 void Picture::DropOldCopies() {
     const auto budget =
-        static_cast<std::size_t>(COPIES_SHARE * original->raster.pixels.size()) + COPIES_ALLOWANCE;
+        static_cast<std::size_t>(COPIES_SHARE * original->raster.PixelCount()) + COPIES_ALLOWANCE;
     std::size_t held = 0;
-    for (const auto& copy : copies) held += copy->raster.pixels.size();
+    for (const auto& copy : copies) held += copy->raster.PixelCount();
     while (held > budget && copies.size() > 1) {
-        held -= copies.front()->raster.pixels.size();
+        held -= copies.front()->raster.PixelCount();
         copies.erase(copies.begin());
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/paint/raster.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 
@@ -30,33 +31,25 @@ Area Intersection(const Area& first, const Area& second) {
     return {left, top, right - left, bottom - top};
 }
 
-Raster ToRaster(const Bitmap& bitmap, const Area& part) {
-    Raster raster(part.width, part.height);
-    for (int y = 0; y < part.height; ++y) {
-        const Pixel* row = &bitmap.At(part.x, part.y + y);
-        std::transform(row, row + part.width, raster.Row(y),
-                       [](Pixel pixel) { return Premultiplied(pixel); });
-    }
-    return raster;
+Raster::Raster(Bitmap bitmap) : memory(std::move(bitmap)) {
+    for (Pixel& pixel : memory.pixels) pixel = std::bit_cast<Pixel>(Premultiplied(pixel));
 }
 
-Bitmap ToBitmap(const Raster& raster) {
-    Bitmap bitmap(raster.width, raster.height);
-    std::ranges::transform(raster.pixels, bitmap.pixels.begin(),
-                           [](Argb colour) { return Straight(colour); });
-    return bitmap;
+Bitmap Raster::ToBitmap() && {
+    for (Pixel& pixel : memory.pixels) pixel = Straight(std::bit_cast<Argb>(pixel));
+    return std::move(memory);
 }
 
 Raster Oriented(const Raster& raster, Orientation orientation) {
     const bool swap = orientation.swapAxes;
-    Raster result(swap ? raster.height : raster.width, swap ? raster.width : raster.height);
-    const std::ptrdiff_t columnStep = swap ? raster.width : 1;
-    const std::ptrdiff_t rowStep = swap ? 1 : raster.width;
-    for (int y = 0; y < result.height; ++y) {
-        const Argb* from = raster.pixels.data() + rowStep * (orientation.flipY ? result.height - 1 - y : y);
+    Raster result(swap ? raster.Height() : raster.Width(), swap ? raster.Width() : raster.Height());
+    const std::ptrdiff_t columnStep = swap ? raster.Width() : 1;
+    const std::ptrdiff_t rowStep = swap ? 1 : raster.Width();
+    for (int y = 0; y < result.Height(); ++y) {
+        const Argb* from = raster.Row(0) + rowStep * (orientation.flipY ? result.Height() - 1 - y : y);
         Argb* row = result.Row(y);
-        for (int x = 0; x < result.width; ++x) row[x] = from[x * columnStep];
-        if (orientation.flipX) std::reverse(row, row + result.width);
+        for (int x = 0; x < result.Width(); ++x) row[x] = from[x * columnStep];
+        if (orientation.flipX) std::reverse(row, row + result.Width());
     }
     return result;
 }

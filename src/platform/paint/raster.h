@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/display.h"
 
@@ -31,22 +30,27 @@ struct Orientation {
     bool operator==(const Orientation&) const = default;
 };
 
-/// Rows run from the top down.
-struct Raster {
-    int width = 0;
-    int height = 0;
-    std::vector<Argb> pixels;
-
+/// Rows run from the top down. The pixels lie in a bitmap's memory, so that a photograph can change between
+/// the two forms where it is: fresh memory costs far more than the arithmetic.
+class Raster {
+public:
     Raster() = default;
-    Raster(int width, int height)
-        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
+    Raster(int width, int height) : memory(width, height) {}
+    explicit Raster(Bitmap bitmap);
 
-    Argb* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
-    const Argb* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    int Width() const { return memory.width; }
+    int Height() const { return memory.height; }
+    std::size_t PixelCount() const { return memory.pixels.size(); }
+
+    Argb* Row(int y) { return reinterpret_cast<Argb*>(memory.pixels.data()) + std::ptrdiff_t{y} * Width(); }
+    const Argb* Row(int y) const { return const_cast<Raster&>(*this).Row(y); }
+
+    Bitmap ToBitmap() &&;
+
+private:
+    Bitmap memory;
 };
 
-Raster ToRaster(const Bitmap& bitmap, const Area& part);
-Bitmap ToBitmap(const Raster& raster);
 Raster Oriented(const Raster& raster, Orientation orientation);
 
 }  // namespace platform

@@ -163,7 +163,7 @@ void MapPicture(Stroke& stroke, const Quad& quad, Orientation orientation) {
 
     const Raster& raster = stroke.copy->raster;
     const Box source = BoxOf(stroke.copy->Locate(quad.sourceMin), stroke.copy->Locate(quad.sourceMax));
-    stroke.window = Intersection(Touching(source), {0, 0, raster.width, raster.height});
+    stroke.window = Intersection(Touching(source), {0, 0, raster.Width(), raster.Height()});
     if (IsEmpty(stroke.window) || source.left == source.right || source.top == source.bottom) {
         return MakePlain(stroke, 0);
     }
