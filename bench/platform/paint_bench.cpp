@@ -9,7 +9,7 @@ using namespace platform;
 
 constexpr Area WINDOW{0, 0, 1600, 900};
 constexpr glm::vec2 MIDDLE{800, 450};
-constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
+constexpr double FRAME_MILLISECONDS = 16;
 
 /// A pattern within `radius` of the middle, and clear beyond.
 Bitmap Pattern(int width, int height, float radius) {
