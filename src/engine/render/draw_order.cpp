@@ -1,0 +1,67 @@
+#include "engine/render/draw_order.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+/// How far a graphic may draw outside its rectangle, in world units: enough for a shadow.
+constexpr float OVERHANG = 32;
+
+template <class T>
+const T* IfEnabled(const Ref<T>& part) {
+    const T* component = part.Get();
+    return component && component->Enabled() ? component : nullptr;
+}
+
+void ApplyCanvas(const Canvas& canvas, Placement& placement) {
+    Placement::Inherited& inherited = placement.inherited;
+    if (canvas.IsRoot()) {
+        inherited.order = {canvas.CameraDepth(), canvas.SortingOrder()};
+        inherited.canvasScale = canvas.Owner().Scale().y;
+    } else if (canvas.OverridesSorting()) {
+        inherited.order.second = canvas.SortingOrder();
+    }
+}
+
+void PlaceChildren(const Object& parent, const Placement& outer, std::vector<Placement>& placements) {
+    for (int i = 0, count = parent.ChildCount(); i < count; ++i) {
+        const Object& object = parent.Child(i);
+        if (!object.ActiveSelf()) continue;
+        const Graphic* graphic = IfEnabled(object.parts.graphic);
+        if (!graphic && object.ChildCount() == 0) continue;
+
+        Placement placement{graphic, outer.toWorld * object.ToParent(outer.rect),
+                            object.RectWithin(outer.rect), outer.inherited};
+        Placement::Inherited& inherited = placement.inherited;
+        if (const Canvas* canvas = IfEnabled(object.parts.canvas)) ApplyCanvas(*canvas, placement);
+        if (const CanvasGroup* group = IfEnabled(object.parts.group)) {
+            inherited.alpha *= group->Alpha();
+            inherited.blocksRaycasts &= group->blocksRaycasts;
+        }
+        if (graphic && placement.toWorld.Bounds(placement.rect).Grown(OVERHANG).Overlaps(inherited.clip)) {
+            placements.push_back(placement);
+        }
+        if (IfEnabled(object.parts.clipper)) {
+            inherited.clip = inherited.clip.Intersection(placement.toWorld.Bounds(placement.rect));
+        }
+        if (!inherited.clip.Empty()) PlaceChildren(object, placement, placements);
+    }
+}
+
+}  // namespace
+
+void PlaceGraphics(std::vector<Placement>& placements) {
+    placements.clear();
+    const Placement screen{.inherited = {.clip = Rect::Around({0, 0}, WorldSize())}};
+    for (const auto& root : World::Get().scenes.Roots()) PlaceChildren(*root, screen, placements);
+
+    const auto order = [](const Placement& each) { return each.inherited.order; };
+    if (!std::ranges::is_sorted(placements, {}, order)) std::ranges::stable_sort(placements, {}, order);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+/// The graphics that are on screen, back to front. Drawing walks the list forwards and picking backwards.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+class Graphic;
+
+struct Placement {
+    /// What an object hands down to its children.
+    struct Inherited {
+        /// The camera's depth, then the sorting order.
+        std::pair<int, int> order;
+        /// In the world.
+        Rect clip;
+        float alpha = 1;
+        /// World units to a unit of the root canvas.
+        float canvasScale = 1;
+        bool blocksRaycasts = true;
+    };
+
+    const Graphic* graphic = nullptr;
+    Affine toWorld;
+    Rect rect;
+    Inherited inherited;
+};
+
+/// Fills `placements` afresh, reusing its memory.
+void PlaceGraphics(std::vector<Placement>& placements);
+
+}  // namespace engine

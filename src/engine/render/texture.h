@@ -1,0 +1,66 @@
+/// A picture ready to be drawn. Textures are shared, never change, and are freed with their last user.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+#include "platform/bitmap.h"
+
+namespace platform {
+class Surface;
+}
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Texture {
+public:
+    using Loader = std::function<std::optional<platform::Bitmap>()>;
+
+    static TexturePtr From(platform::Bitmap bitmap);
+    /// Made when it first comes into view, dropped again when memory is wanted and it is out of view, and
+    /// made again when it returns. A loader that gives nothing leaves the blank picture.
+    static TexturePtr Lazy(Loader load);
+    /// A lazy texture that everyone who asks for the same key shares.
+    static TexturePtr Shared(const std::string& key, const Loader& load);
+    /// A built-in picture, like "art/mark.png".
+    static TexturePtr Resource(const std::string& name);
+    /// Two by two pixels with nothing in them.
+    static TexturePtr Blank();
+
+    explicit Texture(Loader load);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// In pixels. Asking makes a lazy texture load.
+    Vec2 Size();
+
+    /// For the painter, which asks in every picture that shows the texture.
+    platform::Surface& Use();
+    std::uint64_t Serial() const { return serial; }
+    /// Drops lazy textures beyond the budget, those unseen for longest first. Called between pictures.
+    static void TrimLazy();
+
+private:
+    void Take(platform::Bitmap bitmap);
+    void Unload();
+    std::size_t Bytes() const;
+
+    Loader load;
+    std::unique_ptr<platform::Surface> surface;
+    Vec2 size{0};
+    std::uint64_t serial = 0;
+    std::uint64_t lastUse = 0;
+};
+
+/// Forgets the shared textures that nothing shows any more.
+void UnloadUnusedAssets();
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+/// A node of a scene. It owns its children and its components.
+///
+/// Plain pointers and references to objects and components stay valid until the end of the frame, whatever is
+/// destroyed meanwhile. Keep a Ref for longer.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class BoxCollider;
+class Canvas;
+class CanvasGroup;
+class Clipper;
+class Graphic;
+class Shadow;
+
+/// What stays the same when an object gets another parent.
+enum class Keep { PlaceOnScreen, LocalValues };
+
+class Object final : public Referable, public Transform {
+public:
+    /// The components that drawing and picking ask every object for; each enters itself when it is attached.
+    struct Parts {
+        Ref<Graphic> graphic;
+        Ref<Shadow> shadow;
+        Ref<Canvas> canvas;
+        Ref<CanvasGroup> group;
+        Ref<Clipper> clipper;
+        Ref<BoxCollider> collider;
+    };
+
+    /// The root of a scene. Every other object comes from AddChild, CreateObject or Instantiate.
+    explicit Object(std::string name) : name(std::move(name)) {}
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+    /// Like "/Canvas/Panel/Button".
+    std::string Path() const;
+
+    std::string tag;
+    /// From 0 to 31: the bit of a ray cast's mask that lets this object be hit.
+    int layer = 0;
+    Parts parts;
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    void SetActive(bool active);
+
+    /// Null at the top of a scene.
+    Object* Parent() const { return parent && parent->parent ? parent : nullptr; }
+    /// Becomes the last child.
+    void SetParent(Object& newParent, Keep keep = Keep::PlaceOnScreen);
+    /// Moves to the top of its scene, keeping its place on screen.
+    void Unparent();
+    Object& AddChild(std::string childName);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+    /// A snapshot, safe to walk while children come and go.
+    std::vector<Object*> Children() const;
+    /// By a path of names below this object, active or not.
+    Object* FindChild(std::string_view path) const;
+
+    /// Later siblings are drawn over earlier ones.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        using Hook = void (Component::*)();
+        constexpr bool INHERITS_UPDATE = requires {
+            { &T::Update } -> std::same_as<Hook>;
+        };
+        constexpr bool INHERITS_LATE_UPDATE = requires {
+            { &T::LateUpdate } -> std::same_as<Hook>;
+        };
+        return static_cast<T&>(
+            Attach(new T(std::forward<Args>(args)...), !INHERITS_UPDATE, !INHERITS_LATE_UPDATE));
+    }
+
+    /// The first component of a class or an interface; null when there is none.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    /// The same, but throws when there is none.
+    template <class T>
+    T& Require() const {
+        T* found = Get<T>();
+        if (!found) ThrowMissingComponent();
+        return *found;
+    }
+    /// On this object or the nearest one above it.
+    template <class T>
+    T* GetInParents() const {
+        T* found = Get<T>();
+        return found || !parent ? found : parent->GetInParents<T>();
+    }
+    /// On this object and below it, parents first, leaving out inactive children unless asked.
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const Object* each : Subtree(includeInactive)) {
+            if (T* component = each->Get<T>()) found.push_back(component);
+        }
+        return found;
+    }
+    std::vector<Component*> Components() const;
+    /// This object and those below it, parents first.
+    std::vector<Object*> Subtree(bool includeInactive = false) const;
+
+    /// Goes to every component of an active object that lists the message. Answers whether any did.
+    bool SendMessage(std::string_view message, const std::any& argument = {});
+    /// The same for this object and each one above it.
+    void SendMessageUpwards(std::string_view message, const std::any& argument = {});
+
+    /// A new last sibling named like this one with "(Clone)", with the same looks, colliders and children.
+    Object& Copy() const;
+
+    /// Moves to the scene that is never unloaded.
+    void DontDestroyOnLoad();
+    void Destroy();
+    void DestroyAfter(double seconds);
+    void DestroyChildren();
+
+private:
+    friend class Component;
+    friend class SceneList;
+
+    [[noreturn]] void ThrowMissingComponent() const;
+    /// Takes ownership.
+    Component& Attach(Component* component, bool updates, bool lateUpdates);
+    void Release(Component& component);
+    std::unique_ptr<Object> LeaveParent();
+    void RefreshActivity();
+    void CollectActivityChanges(std::vector<Component*>& affected);
+    void CollectSubtree(std::vector<Object*>& found, bool includeInactive) const;
+    void CopyInto(Object& copy) const;
+    /// All hear OnDisable, then all hear OnDestroy, and only then do Refs to them go empty.
+    static void DestroyTogether(const std::vector<Object*>& roots);
+
+    std::string name;
+    Object* parent = nullptr;
+    std::vector<std::unique_ptr<Object>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroyed = false;
+};
+
+}  // namespace engine

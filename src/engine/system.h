@@ -1,0 +1,42 @@
+/// What any component may ask of the running app: the time, the screen, chance, and quitting.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/event.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// Seconds of frames run so far. Game time follows the time scale and skips long stalls; real time does not.
+struct FrameTime {
+    double now = 0;
+    double realNow = 0;
+    float delta = 0;
+    float realDelta = 0;
+    float scale = 1;
+    std::uint64_t frame = 0;
+};
+
+const FrameTime& Time();
+void SetTimeScale(float scale);
+
+/// The world is this high whatever the screen, with its origin in the middle. Screen points are pixels from
+/// the lower left.
+inline constexpr float WORLD_HEIGHT = 1536;
+
+Vec2 ScreenSize();
+Vec2 WorldSize();
+Affine WorldToScreen();
+Vec2 WorldToScreen(Vec2 worldPoint);
+Vec2 ScreenToWorld(Vec2 screenPoint);
+
+/// From `min` up to but not including `max`.
+int RandomRange(int min, int max);
+float RandomRange(float min, float max);
+
+/// The app pauses, so that it saves, and quits at the end of this frame.
+void Quit();
+Event<>& LowMemory();
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/tween/tween_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Tweening& TweenList::Add(Component& owner, Object& target) {
+    return *tweens.emplace_back(std::make_unique<Tweening>(owner, target));
+}
+
+void TweenList::Stop(const Object& target) {
+    for (const auto& tween : tweens) {
+        if (tween->target.Get() == &target) tween->End();
+    }
+}
+
+bool TweenList::Any(const Object& target) const {
+    return std::ranges::any_of(
+        tweens, [&](const auto& each) { return !each->Ended() && each->target.Get() == &target; });
+}
+
+/// All begin before any moves, so that one which is taken over cannot take a last step.
+void TweenList::Advance() {
+    const std::size_t count = tweens.size();
+    const auto forEachAwake = [&](auto step) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Tweening& tween = *tweens[i];
+            if (!tween.Ended() && tween.target->ActiveInHierarchy()) Guarded([&] { step(tween); });
+        }
+    };
+    forEachAwake([this](Tweening& tween) { BeginIfDue(tween); });
+    forEachAwake(Step);
+}
+
+void TweenList::BeginIfDue(Tweening& tween) {
+    tween.elapsed += tween.realTime ? Time().realDelta : Time().delta;
+    if (tween.begun || !HasCome(tween.delay, tween.elapsed)) return;
+    // It is out of the running until its start has been read, in case that throws.
+    const Ref<Object> target = std::exchange(tween.target, nullptr);
+    tween.from = tween.read(*target);
+    if (tween.properties != Tweening::NONE) {
+        for (const auto& other : tweens) {
+            if (other->begun && (other->properties & tween.properties) && other->target == target)
+                other->End();
+        }
+    }
+    tween.target = target;
+    tween.begun = true;
+}
+
+void TweenList::Step(Tweening& tween) {
+    if (!tween.begun) return;
+    const double run = tween.elapsed - tween.delay;
+    const bool repeats = tween.loops && tween.duration > 0;
+    const bool finished = !repeats && HasCome(tween.duration, run);
+    const double t = finished ? 1 : std::fmod(run, tween.duration) / tween.duration;
+    tween.write(*tween.target, Lerp(tween.from, tween.to, Eased(tween.ease, static_cast<float>(t))));
+    if (!finished || tween.Ended()) return;
+    tween.End();
+    if (tween.completion) tween.completion();
+}
+
+void TweenList::Sweep() {
+    std::erase_if(tweens, [](const auto& tween) { return tween->Ended(); });
+}
+
+void StopTweens(const Object& target) {
+    World::Get().tweens.Stop(target);
+}
+
+bool IsTweening(const Object& target) {
+    return World::Get().tweens.Any(target);
+}
+
+}  // namespace engine
