@@ -86,6 +86,12 @@ void MakeFolder(const std::string& path) {
     if (error) throw Failure("create", path, error);
 }
 
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "quillory-XXXXXX";
+    if (!mkdtemp(path.data())) throw FileError("cannot create a folder like " + path, errno);
+    return path;
+}
+
 void RemoveFile(const std::string& path) {
     if (unlink(path.c_str()) != 0 && !MeansAbsent(errno)) throw FileError::FromErrno("remove", path);
 }

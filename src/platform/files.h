@@ -49,6 +49,8 @@ bool IsFolder(const std::string& path);
 std::uint64_t FileSize(const std::string& path);
 /// Creates missing parents too.
 void MakeFolder(const std::string& path);
+/// A new folder in the system's temporary one, for its owner alone.
+std::string MakeTemporaryFolder();
 /// Removing what is not there is no error.
 void RemoveFile(const std::string& path);
 void RemoveFolder(const std::string& path);

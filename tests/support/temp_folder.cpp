@@ -1,14 +1,12 @@
 #include "support/temp_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
+
+#include "platform/files.h"
 
 namespace support {
 
-TempFolder::TempFolder() : path(std::filesystem::temp_directory_path() / "quillory-XXXXXX") {
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create a folder like " + path);
-}
+TempFolder::TempFolder() : path(platform::MakeTemporaryFolder()) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;

@@ -20,6 +20,10 @@ bool EndsPath(const Object& object, std::string_view path) {
     return slash == 0 ? !parent : parent && EndsPath(*parent, path.substr(0, slash));
 }
 
+Object* First(const std::vector<Object*>& objects) {
+    return objects.empty() ? nullptr : objects.front();
+}
+
 }  // namespace
 
 void DefineScene(std::string name, Builder build) {
@@ -76,15 +80,17 @@ std::vector<Object*> ActiveObjects() {
 }
 
 Object* FindObject(std::string_view path) {
-    const std::vector<Object*> objects = ActiveObjects();
-    const auto found =
-        std::ranges::find_if(objects, [&](const Object* each) { return EndsPath(*each, path); });
-    return found == objects.end() ? nullptr : *found;
+    return First(FindObjects(path));
+}
+
+std::vector<Object*> FindObjects(std::string_view path) {
+    std::vector<Object*> objects = ActiveObjects();
+    std::erase_if(objects, [&](const Object* each) { return !EndsPath(*each, path); });
+    return objects;
 }
 
 Object* FindWithTag(std::string_view tag) {
-    const std::vector<Object*> tagged = FindAllWithTag(tag);
-    return tagged.empty() ? nullptr : tagged.front();
+    return First(FindAllWithTag(tag));
 }
 
 std::vector<Object*> FindAllWithTag(std::string_view tag) {

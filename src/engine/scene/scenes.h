@@ -41,6 +41,7 @@ Object& Instantiate(const std::string& templateName, Object& parent);
 std::vector<Object*> ActiveObjects();
 /// An active object by name or by a path of names; a leading "/" starts at the top of a scene.
 Object* FindObject(std::string_view path);
+std::vector<Object*> FindObjects(std::string_view path);
 Object* FindWithTag(std::string_view tag);
 std::vector<Object*> FindAllWithTag(std::string_view tag);
 
