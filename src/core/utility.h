@@ -5,22 +5,18 @@
 /// it, and any failure of the file system, is thrown as platform::FileError.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/date_time.h"
+#include "core/model/fwd.h"
+#include "platform/bitmap.h"
 
 namespace engine {
 class Texture;
 }
-
-namespace quillory::QLDataModel {
-class QLPuzzleStatesModel;
-class QLSubCategoryModel;
-}  // namespace quillory::QLDataModel
 
 namespace quillory::Utility {
 
@@ -74,18 +70,18 @@ void SaveConfigurationsLocally(const std::string& text);
 std::optional<std::string> GetLocalConfigurations();
 std::string SHA1_Sum(std::string_view text);
 
-// Pictures. One that is missing or does not decode comes back as a blank 2 x 2 texture.
+// Pictures. One that is missing or does not decode comes back blank and 2 x 2, and leaves no file behind.
 
 /// Writes `preset`/`name` as JPEG.
-void SaveTexture(const engine::Texture& texture, const std::string& preset, const std::string& name);
+void SaveTexture(const platform::Bitmap& picture, const std::string& preset, const std::string& name);
 /// Writes a PNG.
-void SaveTextureToFile(const engine::Texture& texture, const std::string& fileName);
+void SaveTextureToFile(const platform::Bitmap& picture, const std::string& fileName);
 std::string GetByteArrayFromPngFile(const std::string& fileName);
-/// For pictures that are only shown.
+/// For pictures that are only shown. The file is read when the texture comes into view.
 std::shared_ptr<engine::Texture> RetriveImageTexture(const std::string& path);
-/// For masks and the puzzle's picture, whose pixels are read.
-std::shared_ptr<engine::Texture> RetriveReadableTexture(const std::string& path);
-std::shared_ptr<engine::Texture> RetriveImageTextureHQ(const std::string& path);
+/// For the masks and the puzzle's picture, whose pixels are read.
+platform::Bitmap RetriveReadableTexture(const std::string& path);
+platform::Bitmap RetriveImageTextureHQ(const std::string& path);
 
 /// Both paths are full.
 void ExtractZipFile(const std::string& archivePath, const std::string& password,

@@ -40,6 +40,14 @@ public:
 
     virtual ~Analytics() = default;
 
+    // A service that stays on the machine needs no key, depends on nothing, and need not count periods of
+    // use.
+    virtual void Start(const std::string& /*apiKey*/) {}
+    /// "available", or what the app-platform service lacks.
+    virtual std::string CheckDependencies() { return "available"; }
+    /// A period of use begins or ends.
+    virtual void SetInUse(bool /*inUse*/) {}
+
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperties(const Properties& properties) = 0;
     virtual void Record(Service service, const std::string& event, const EventProperties& properties) = 0;

@@ -1,5 +1,7 @@
 #include "services/analytics.h"
 
+#include "core/constants.h"
+#include "core/game_director.h"
 #include "platform/device.h"
 #include "platform/outside.h"
 
@@ -24,6 +26,15 @@ void Send(const char* event, const Properties& properties = {}) {
 }
 
 }  // namespace
+
+void Initialize() {
+    Client().Start(QLConstants::ANALYTICS_API_KEY());
+}
+
+void SetUserId(const std::string& id) {
+    Client().SetUserProperties({{"Platform", *GameDirector::DEVICE_TYPE}, {"UserId", id}});
+    Client().SetUserId(id);
+}
 
 void GameLaunchedEvent() {
     Send("Game Launched");

@@ -2,6 +2,8 @@
 #include <charconv>
 
 #include "core/constants.h"
+#include "core/game_director.h"
+#include "core/model/catalogue.h"
 #include "core/utility.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -28,6 +30,21 @@ DateTime GetCurrentLocalDateTime(DateTime serverDate) {
     platform::Prefs().SetString(QLConstants::TIME_ZONE, std::to_string(minutes));
     platform::Prefs().Save();
     return serverDate.AddMinutes(minutes);
+}
+
+bool SetIsPremiumImageAvailableForCurrentDate() {
+    GameDirector& director = Director();
+    const PackPtr pack = director.MetaDataModel ? director.MetaDataModel->GetPremiumSubcategory() : nullptr;
+    if (!pack || pack->GetImageModels().empty()) return false;
+
+    PictureList& pictures = pack->GetImageModels();
+    std::ranges::stable_sort(pictures, {}, &QLImageModel::AvailableDate);
+    const DateTime now = director.CurrentDate;
+    if (now < pictures.front()->AvailableDate || now > pictures.back()->AvailableDate) return false;
+
+    const auto next = std::ranges::upper_bound(pictures, now, {}, &QLImageModel::AvailableDate);
+    if (next != pictures.end()) director.PremiumImageIndex = static_cast<int>(next - pictures.begin()) - 1;
+    return true;
 }
 
 }  // namespace quillory::Utility

@@ -33,6 +33,9 @@ public:
     AnalyticsLog(std::string path, const Clock& clock, std::uint64_t maxBytes)
         : path(std::move(path)), clock(clock), maxBytes(maxBytes) {}
 
+    void SetInUse(bool inUse) override {
+        Record(Service::Product, inUse ? "Session Start" : "Session End", {});
+    }
     void SetUserId(const std::string& id) override { userId = id; }
     void SetUserProperties(const Properties& properties) override { userProperties = properties; }
 

@@ -1,0 +1,23 @@
+#include "core/constants.h"
+#include "core/game_director.h"
+#include "core/model/puzzle_states.h"
+#include "core/popup_controller.h"
+#include "core/utility.h"
+
+namespace quillory {
+
+void GameDirector::RunPuzzleScene() {
+    QLConstants::IS_WON = false;
+    isCameFromGame = true;
+    QLPopupController::Instance()->ClearQueue();
+    LoadScene(QLConstants::EMPTY_SCENE);
+}
+
+void GameDirector::RemoveSubcategoryFromGameState(const std::string& subcatName) {
+    if (!Utility::IsDatedPack(subcatName) || !puzzleStates) return;
+    puzzleStates->RemoveProgressModel(subcatName);
+    puzzleStates->RemoveCompletedModel(subcatName);
+    Utility::SavePuzzleStatesLocally(*puzzleStates);
+}
+
+}  // namespace quillory

@@ -1,0 +1,45 @@
+#include "menus/widgets/custom_toggle.h"
+
+#include "core/sound_fx_manager.h"
+
+namespace quillory {
+
+void CustomToggle::Toggle(bool on) {
+    toggleOn = on;
+    activeState->SetActive(on);
+    deactiveState->SetActive(!on || onlyHideActiveToShowDeactive);
+}
+
+void CustomToggle::Toggle() {
+    PlayClick();
+    Toggle(!toggleOn);
+}
+
+void CustomToggle::Start1() {
+    Toggle(defaultValue);
+    if (defaultValue) toggleGroup->UpdateGroup(*this);
+}
+
+void CustomToggle::OnPointerClick(const Pointer& /*pointer*/) {
+    if (isDisabled) return;
+    toggleGroup->UpdateGroup(*this);
+    PlayClick();
+}
+
+void CustomToggleGroup::UpdateGroup(CustomToggle& toggle) {
+    if (toggles.size() == 1) {
+        toggles.front()->Toggle();
+    } else {
+        for (const auto& each : toggles) each->Toggle(false);
+        toggle.Toggle(true);
+        currentValue = toggle.value;
+    }
+    updateView.Raise();
+}
+
+void CustomToggleGroup::UpdateGroup() {
+    if (toggles.size() == 1) return toggles.front()->Toggle();
+    for (const auto& each : toggles) each->Toggle(each->value == currentValue);
+}
+
+}  // namespace quillory
