@@ -21,32 +21,26 @@ auto EntriesIn(const TempFolder& folder) {
     return std::distance(fs::directory_iterator(folder.Path()), {});
 }
 
-bool ReplacingReportsAFullDisk(const std::string& path) {
-    try {
-        ReplaceFile(path, "a new and longer document");
-        return false;
-    } catch (const FileError& error) {
-        return error.IsDiskFull();
-    }
-}
-
 TEST(ReplaceFile, KeepsTheOldFileWhenAnyStepFailsOrIsKilled) {
     for (const DiskStep& step : {CREATING, WRITING, SYNCING, RENAMING}) {
-        for (const int fault : {ENOSPC, EDQUOT, KILLED}) {
-            SCOPED_TRACE(step.name + " with fault "s + std::to_string(fault));
-            const TempFolder folder;
-            const std::string path = folder / "progress";
-            ReplaceFile(path, "old");
+        SCOPED_TRACE(step.name);
+        const TempFolder folder;
+        const std::string path = folder / "progress";
+        const auto save = [&] { ReplaceFile(path, std::string(FAILING_WRITE_BYTES, 'n')); };
+        ReplaceFile(path, "old");
 
-            EXPECT_EQ(WhileFailing(step, fault, [&] { return ReplacingReportsAFullDisk(path); }),
-                      fault != KILLED);
-            EXPECT_EQ(ReadFile(path), "old");
-            EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("progress"));
-
-            ReplaceFile(path, "next");
-            EXPECT_EQ(ReadFile(path), "next");
+        for (const int fault : {ENOSPC, EDQUOT, EIO}) {
+            EXPECT_THAT([&] { WhileFailing(step, fault, save); },
+                        testing::Throws<FileError>(testing::Property(&FileError::IsDiskFull, fault != EIO)));
             EXPECT_EQ(EntriesIn(folder), 1);
         }
+        EXPECT_TRUE(KilledAt(step, save));
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("progress"));
+
+        ReplaceFile(path, "next");
+        EXPECT_EQ(ReadFile(path), "next");
+        EXPECT_EQ(EntriesIn(folder), 1);
     }
 }
 

@@ -141,11 +141,13 @@ TEST_F(HttpClient, LeavesNothingOfACancelledTransfer) {
 }
 
 TEST_F(HttpClient, TellsAFullDiskFromOtherFailures) {
-    const auto diskFull = [&] {
-        return Fetch({.url = server.Url("/a"), .saveAs = folder / "file"})->DiskFull();
-    };
-    EXPECT_TRUE(WhileFailing(WRITING, ENOSPC, diskFull));
-    EXPECT_TRUE(WhileFailing(WRITING, EIO, std::not_fn(diskFull)));
+    for (const int fault : {ENOSPC, EIO}) {
+        std::unique_ptr<HttpTransfer> transfer;
+        WhileFailing(WRITING, fault,
+                     [&] { transfer = Fetch({.url = server.Url("/huge"), .saveAs = folder / "file"}); });
+        EXPECT_THAT(transfer->Error(), HasSubstr("Cannot write"));
+        EXPECT_EQ(transfer->DiskFull(), fault == ENOSPC);
+    }
     EXPECT_FALSE(IsFile(folder / "file"));
 }
 
