@@ -1,12 +1,19 @@
 #include "scenes/launch.h"
 
+#include "core/constants.h"
+#include "core/popup_controller.h"
 #include "engine/scene/scenes.h"
 #include "scenes/loading_scene.h"
+#include "scenes/message_popup.h"
+#include "scenes/transition_scenes.h"
 
 namespace quillory {
 
 void Launch() {
     DefineScene(LOADING_SCENE, BuildLoadingScene);
+    DefineScene(QLConstants::EMPTY_SCENE, BuildWayIntoPuzzle);
+    DefineScene(QLConstants::EMPTY_SCENE_1, BuildWayBackToMenus);
+    DefineTemplate(QLPopupController::POPUP_TEMPLATE, BuildMessagePopup);
     LoadScene(LOADING_SCENE);
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/constants.h"
 #include "scenes/kit/kit.h"
+#include "scenes/services.h"
 
 namespace quillory {
 
 using namespace kit;
 
 void BuildLoadingScene(Object& root) {
+    BuildServices(root);
     Object& canvas = Screen(root, "Canvas - Loading");
     canvas.tag = "Canvas - Loading";
     Fill(canvas, "Backdrop", Whole(), theme::INK);
