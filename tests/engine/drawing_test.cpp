@@ -1,0 +1,75 @@
+#include "engine/stage.h"
+#include "platform/font.h"
+
+namespace engine {
+namespace {
+
+using Drawing = Stage;
+
+TEST_F(Drawing, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
+    const auto anywhere = [] { return Vec2{RandomRange(-900.0f, 900.0f), RandomRange(-700.0f, 700.0f)}; };
+    for (int i = 0; i < 40; ++i) {
+        const Color color = Color::Hex(static_cast<std::uint32_t>(RandomRange(0, 0xFFFFFF))).WithAlpha(0.7f);
+        kit::Rounded(canvas, "Shape", kit::Centred({160, 120}, anywhere()), color);
+    }
+    for (int step = 0; step < 100; ++step) {
+        Object& shape = canvas.Child(RandomRange(0, canvas.ChildCount()));
+        switch (step % 4) {
+            case 0: shape.SetLocalPosition(anywhere()); break;
+            case 1: shape.SetSiblingIndex(RandomRange(0, canvas.ChildCount())); break;
+            case 2: shape.SetActive(!shape.ActiveSelf()); break;
+            default: shape.SetRotation(RandomRange(0.0f, 360.0f));
+        }
+        player->app.Draw();
+    }
+    const platform::Bitmap patched = player->Capture();
+
+    const platform::Area whole{0, 0, patched.width, patched.height};
+    player->device.display->Paint(player->app.GetRenderer().Quads(), {&whole, 1});
+    EXPECT_TRUE(player->device.Offscreen().Capture().pixels == patched.pixels);
+}
+
+TEST_F(Drawing, ALazyPictureLoadsWhenItComesIntoViewAndAStillSceneIsNotRepainted) {
+    int loads = 0;
+    const TexturePtr texture = Texture::Lazy([&] {
+        ++loads;
+        return platform::Bitmap(4, 4, {255, 0, 0, 255});
+    });
+    Object& window = kit::Group(canvas, "Window", kit::Centred({200, 200}));
+    window.Add<Clipper>();
+    Object& picture = kit::Picture(window, "Picture", kit::Centred({400, 400}, {700, 0}), texture).Owner();
+    player->app.Draw();
+    EXPECT_EQ(loads, 0);
+
+    picture.SetLocalX(0);
+    const platform::Bitmap shot = player->Capture();
+    EXPECT_EQ(shot.At(1024 + 95, 768).r, 255);
+    EXPECT_EQ(shot.At(1024 + 105, 768).r, 0);
+    player->Frame();
+    EXPECT_FALSE(player->app.Draw());
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(TextLayout, WrapsThenShrinksThenEndsInAnEllipsis) {
+    const TextStyle style{platform::Font::Open(quillory::theme::MEDIUM_FONT), 40, 30};
+    const float width = style.font->Width("sunny café") * 40;
+    struct Case {
+        std::string text;
+        float height;
+        std::vector<std::string> lines;
+        bool shrunk;
+    };
+    for (const Case& each : std::vector<Case>{{"sunny café sunny", 110, {"sunny café", "sunny"}, false},
+                                              {"a\n\nb", 160, {"a", "", "b"}, false},
+                                              {"sunny cafés", 50, {"sunny cafés"}, true}}) {
+        const TextLayout layout = LayOutText(each.text, style, {width, each.height});
+        EXPECT_EQ(layout.lines, each.lines);
+        EXPECT_EQ(layout.size < 40, each.shrunk) << each.text;
+    }
+    const TextLayout cut = LayOutText("éééééééééééééééééééééééééééééééééééééééééééé", style, {width, 80});
+    EXPECT_THAT(cut.lines, ElementsAre(::testing::EndsWith("é"), ::testing::EndsWith("é…")));
+    for (const std::string& line : cut.lines) EXPECT_LE(style.font->Width(line) * cut.size, width + 1);
+}
+
+}  // namespace
+}  // namespace engine
