@@ -1,0 +1,215 @@
+/// The store screen: the catalogue as a column of rows, its four tabs, the row of search results, and the
+/// ways out of it. Its members are spread over the shop_view_*.cpp files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/fwd.h"
+#include "core/popup_delegate.h"
+#include "core/prelude.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class InputField;
+class ScrollView;
+}  // namespace engine
+
+namespace quillory {
+
+class HomeScreenViewController;
+class ProfileButtonHandler;
+class QLMyCollectionMenu;
+class QLObjectPool;
+class ShopRow;
+class ShopSubcategory;
+class SnapRotatingScroll;
+
+enum class ShopTab { All, MyPacks, InProgress, Archive };
+
+class ShopViewController : public Component, public IQLPopupViewDelegate {
+public:
+    static constexpr const char* ROW_TEMPLATE = "Row";
+    static constexpr const char* BANNER_ROW_TEMPLATE = "Promotions";
+    static constexpr const char* BANNER_TEMPLATE = "Promotion";
+    static constexpr const char* PAGE_DOT_TEMPLATE = "Page Dot";
+    static constexpr const char* RATE_US_TEMPLATE = "Rate Us";
+    static constexpr const char* FREE_HEADER_TEMPLATE = "Free Header";
+    static constexpr const char* NO_RESULTS_TEMPLATE = "No Results";
+    static constexpr const char* TILE_TEMPLATE = "Subcategory";
+    /// The child of every row that holds what scrolls sideways.
+    static constexpr const char* CONTENT_PANEL = "Horizontal Content Panel";
+
+    static constexpr float ROW_HEIGHT = 600;
+    /// Rows and banners are this much narrower than what holds them.
+    static constexpr float FITTED_MARGIN = 20;
+    static constexpr float ARCHIVE_NOTICE_ROOM = 70;
+    /// While the search field is not in use.
+    static constexpr Vec2 SEARCH_BAR_SIZE{240, 70};
+
+    // The neighbouring screens.
+    Ref<HomeScreenViewController> homeScreen;
+    Ref<QLMyCollectionMenu> collectionMenu;
+    /// The collection's panel and the pack detail view's, which slide up over the store.
+    Ref<Object> collection, shopImagePanel;
+    Ref<ProfileButtonHandler> profileButton;
+    Ref<Canvas> collectionCanvas, shopCanvas;
+
+    // The store's own parts.
+    Ref<Object> mainScrollGrid, paginationContainer, shopBackground, ArchiveNotice, emptyNotice;
+    /// The tabs' highlights. Each lies within its tab's button.
+    Ref<Image> allBgSprite, ownedBgSprite, inProgressBgSprite, ArchiveBgSprite;
+    Ref<Object> inProgressButton;
+    Ref<Button> settingButton, backButton;
+    Ref<Object> searchBar, crossButton;
+    Ref<InputField> searchInputField;
+    Ref<QLObjectPool> subcategoryObjectPool;
+
+    /// None of these is set for the All view. They outlast a visit to another screen.
+    bool isOwnedPressed = false, isInProgressPressed = false, isArchivePressed = false;
+    /// The view is built, or being built.
+    bool isCreated = false;
+    /// From a tap on a tab until its last row is there.
+    bool isAnimating = false;
+    bool isPremiumImageAvailable = false;
+    Ref<ShopSubcategory> PremiumShopView;
+
+    ShopViewController();
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Build the All view or a tab's, unless a view is there already.
+    void CreateObjects();
+    void CreateObjects(bool isOwned, bool isArchive);
+    /// For the collection's way back: puts the store on screen with the view that the flags remember.
+    void ReturnToRememberedView();
+    /// For the pack detail view's way back: puts the store on screen with the All view.
+    void ReturnToAllView();
+    void ReloadStore();
+    void EnablePremiumView();
+    void UpdatePagination(int pageNumber);
+
+    void AllButtonClicked();
+    void OwnedButtonClicked();
+    void InProgressButtonClicked();
+    void ArchiveButtonClicked();
+    void CheckArchiveBgSpriteVisible();
+
+    void CreateSpaceForSearchCategory(const PackList& subcategoriesList);
+    void NoResultsFoundForSearch(const std::string& text);
+    void ClearSearchCategory(bool clearWithButton);
+    void ClearSearchCategoryWithCrossButton();
+    void BlockButtonsOnSearch();
+    void UnBlockButtonsOnSearchClear();
+
+    /// Opens a pack's detail view. `element` names what was tapped, for analytics.
+    void SubcategorySelected(PackPtr subcategoryModel, std::string element);
+    /// Opens a pack in the collection.
+    void OwnedSubcategorySelected(PackPtr subcategoryModel, std::string element);
+    void BackButtonPressed();
+    void SetShopOffScreen();
+
+    /// A tile from the pool.
+    Object& GetObjectFromPoolAndSetPosition(Object& parent, Vec2 position);
+    /// What the rows scroll within.
+    const Object& Window() const;
+
+    /// Thins the All view out to My Packs or In Progress where it stands, instead of building that view.
+    Task NarrowViewInPlace(bool isOwned);
+    Task SmoothScrollTo(float normalizedPosition);
+
+private:
+    // shop_view_controller.cpp
+    void PopulateModels();
+    void CheckPremiumImageAvailability();
+    void HideInProgressTabWhenIdle();
+    void RemoveShopItems();
+    void RemoveAllCategories();
+    Task FetchRemainingPictures();
+
+    // shop_view_rows.cpp
+    Task InitializeGameobjects(ShopTab tab);
+    Task Initialize();
+    Task Initialize(ShopTab tab);
+    void ShowWhatsNewOnce();
+    void BeginRows(float topOffset);
+    Object& InitializePrefeb(const char* templateName, Object& parent, Vec2 position,
+                             bool setForAnchoredPosition);
+    Object& AddRow(const char* templateName);
+    ShopRow& CreateCategory(const std::string& categoryType);
+    void LoadDefaultPacks(ShopTab tab);
+    void LoadRecommendedForYou();
+    void LoadPopularPacks();
+    void LoadNewPacks();
+    void LoadRateusBanner();
+    Task LoadAllCategories(ShopTab tab);
+    void FinishRows();
+    void FitContent();
+
+    // shop_view_banners.cpp
+    Task LoadPromotions();
+    void AddBanner(const PromotionPtr& promotion, int number);
+
+    // shop_view_tabs.cpp
+    ShopTab CurrentTab() const;
+    void SetViewFlags(ShopTab tab);
+    void Highlight(ShopTab tab);
+    void SetButtonsUsable(bool usable);
+    void TabClicked(ShopTab tab);
+    void SwitchTo(ShopTab tab);
+    void UpdateGridWithAllCategories();
+    void UpdateGridWithAllCategoriesWithoutPromotionOwned();
+    void UpdateGridWithAllCategoriesWithoutPromotionInProgress();
+    void UpdateGridWithAllCategoriesWithoutPromotionArchive();
+    void Rebuild(ShopTab tab);
+    Task BuildTappedView(ShopTab tab);
+
+    // shop_view_search.cpp
+    void ShowSearchRow(PackList packs);
+    void RemoveSearchRow();
+    void ShiftRows(float by);
+    void tweenOnUpdateCallBack(float newValue);
+
+    // shop_view_navigation.cpp
+    void ShowOnScreen();
+    void Select(PackPtr pack, std::string element);
+    void RememberScrollPosition();
+    void PutCollectionInFront();
+    void DiscardView();
+    void SubcategoryLoaded();
+    void OwnedCategoryLoaded();
+    void BackAnimationComplete();
+
+    // shop_view_in_place.cpp
+    void RemoveSubcategories(ShopTab tab);
+
+    std::vector<CategoryPtr> categoriesModels;
+    /// The catalogue's own flat list.
+    std::shared_ptr<PackList> subcategoriesModels;
+    bool isModelPopulated = false;
+
+    Ref<ScrollView> verticalScrollView;
+    /// The rows of the view from the top, without the search results.
+    std::vector<Ref<Object>> categories;
+    /// The y at which the first row lies: below the archive notice when there is room for one.
+    float ArchiveNoticeHeight = 0;
+    /// What the rows made so far take up, and what those of the last finished view did.
+    float verticalScrollViewHeight = 0, scrollTempHeight = 0;
+
+    Ref<Object> promotionGrid;
+    Ref<SnapRotatingScroll> promotionRotatingScroll;
+
+    Ref<ShopRow> searchCategory;
+    Ref<Object> noResultsNotice;
+    bool isSearchCategoryPopulated = false;
+
+    PackPtr selectedSubcategory;
+    std::string eventElement;
+    float previousVerticalNormalizedPosition = 1;
+    bool backFromSubcategory = false;
+};
+
+}  // namespace quillory
