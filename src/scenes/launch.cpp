@@ -4,6 +4,7 @@
 #include "core/popup_controller.h"
 #include "engine/scene/scenes.h"
 #include "scenes/loading_scene.h"
+#include "scenes/menu_scene.h"
 #include "scenes/message_popup.h"
 #include "scenes/transition_scenes.h"
 
@@ -11,9 +12,11 @@ namespace quillory {
 
 void Launch() {
     DefineScene(LOADING_SCENE, BuildLoadingScene);
+    DefineScene(QLConstants::MENU_SCENE, BuildMenuScene);
     DefineScene(QLConstants::EMPTY_SCENE, BuildWayIntoPuzzle);
     DefineScene(QLConstants::EMPTY_SCENE_1, BuildWayBackToMenus);
     DefineTemplate(QLPopupController::POPUP_TEMPLATE, BuildMessagePopup);
+    DefineMenuTemplates();
     LoadScene(LOADING_SCENE);
 }
 

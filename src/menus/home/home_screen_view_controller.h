@@ -1,0 +1,67 @@
+/// The home screen: the slideshow with the buttons that fly in over it, and the ways from it to the
+/// collection, the store and a pack that a push notification named.
+#pragma once
+
+#include "core/model/fwd.h"
+#include "core/prelude.h"
+#include "engine/engine.h"
+
+namespace engine {
+class Animation;
+}
+
+namespace quillory {
+
+class HomeScreenAnimationTween;
+class ProfileButtonHandler;
+class QLMyCollectionMenu;
+class ShopImagesController;
+class ShopViewController;
+
+class HomeScreenViewController : public Component {
+public:
+    Ref<Object> buttonPlay, buttonShop, buttonSettings, buttonFacebook;
+    Ref<Object> homeAnimationObject;
+    Ref<HomeScreenAnimationTween> tweenAnimation;
+    Ref<Animation> anim;
+    /// Covers the home screen while the store slides away.
+    Ref<Object> blocker;
+    Ref<ShopViewController> shopView;
+    Ref<ShopImagesController> shopCollection;
+    Ref<QLMyCollectionMenu> collectionMenu;
+    /// The collection's panel, which stays hidden until PLAY uncovers it.
+    Ref<Object> collection;
+    Ref<ProfileButtonHandler> profileButton;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+
+    void OnPlayPressed();
+    void OpenShop();
+    /// For the store, as it begins to slide away.
+    void ShopClosed();
+    /// For the store, once it has gone: restarts the slideshow and hides the blocker.
+    void ShopSlidAway();
+    void OnLikeUsPressed();
+    void EnableAnimation();
+
+    /// Leaves the home screen at once for the detail view of a pack that a push notification named.
+    void OpenPushedPack(const PackPtr& pack);
+
+private:
+    bool TakePushedPack();
+    Task ShowButtons();
+    void AnimateButton(Object& button, float seconds, float delay);
+    void AnimateLikeButton(Object& button, float seconds, float delay);
+    void playanimationcomplete();
+    void ShopOpened();
+    void Leave();
+
+    /// False while the home screen is on its way out, when PLAY and SHOP do nothing.
+    bool firstPass = true;
+    bool showCategory = false;
+    PackPtr pushCategory;
+};
+
+}  // namespace quillory
