@@ -1,10 +1,20 @@
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
+#include "store/discovery/premium_pack_timer.h"
+#include "store/discovery/recommendation_controller.h"
 
 namespace quillory {
 
 Ref<SoundFxManager> GameDirector::soundManager() {
     return LookUp(managers.sound);
+}
+
+Ref<QLRecommendationController> GameDirector::Recommendations() {
+    return LookUp(managers.recommendations);
+}
+
+Ref<QLPremiumPackTimer> GameDirector::PremiumPackTimer() {
+    return LookUp(managers.premiumPackTimer);
 }
 
 }  // namespace quillory

@@ -5,6 +5,8 @@
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "services/analytics_service_starter.h"
+#include "store/discovery/premium_pack_timer.h"
+#include "store/discovery/recommendation_controller.h"
 
 namespace quillory {
 
@@ -46,6 +48,8 @@ void BuildDirector(Object& director) {
     auto& sounds = director.Add<SoundFxManager>();
     FillSounds(sounds);
     FillBoardSounds(sounds.inGameSFX);
+    director.Add<QLRecommendationController>();
+    director.Add<QLPremiumPackTimer>();
 }
 
 }  // namespace

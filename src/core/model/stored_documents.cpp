@@ -9,9 +9,12 @@
 namespace quillory {
 
 void LoadDocument(const std::string& fileName, const std::function<void(const JsonNode&)>& read) {
+    LoadAnyDocument(fileName, [&](const JsonNode& document) { read(document.AsObject()); });
+}
+
+void LoadAnyDocument(const std::string& fileName, const std::function<void(const JsonNode&)>& read) {
     try {
-        if (const auto text = Utility::ReadDocument(fileName))
-            read(JsonNode::ParseDocument(*text).AsObject());
+        if (const auto text = Utility::ReadDocument(fileName)) read(JsonNode::ParseDocument(*text));
     } catch (const std::runtime_error& failure) {
         Utility::KeepDamaged(fileName, failure.what());
     }

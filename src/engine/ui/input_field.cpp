@@ -47,6 +47,7 @@ void InputField::Focus() {
     focused = this;
     InvokeRepeating(&InputField::Blink, BLINK_SECONDS, BLINK_SECONDS);
     Show();
+    onFocus.Raise();
 }
 
 void InputField::Blur() {
@@ -54,6 +55,7 @@ void InputField::Blur() {
     focused = nullptr;
     CancelInvoke(&InputField::Blink);
     Show();
+    onBlur.Raise();
 }
 
 void InputField::OnDisable() {

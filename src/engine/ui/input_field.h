@@ -14,6 +14,8 @@ public:
     InputField(Text& label, Object& placeholder, Object& caret);
 
     Event<const std::string&> onValueChanged, onSubmit;
+    /// It has taken the keyboard, or lost it.
+    Event<> onFocus, onBlur;
 
     /// The field that has the keyboard, if any.
     static InputField* Focused();
