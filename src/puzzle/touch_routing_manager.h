@@ -1,0 +1,65 @@
+/// Takes each finger to the piece under it, and keeps a dragged piece under its finger.
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/engine.h"
+#include "engine/input/collider.h"
+#include "engine/input/pointer.h"
+
+namespace quillory {
+
+class QLTouchHandler;
+
+class TouchRoutingManager : public Component {
+public:
+    /// The tag of the tray's collider and the name of a dimming layer: both keep touches from the pieces.
+    static constexpr const char* BLOCKER_TAG = "RaycastBlocker";
+    static constexpr const char* BLACKOUT_NAME = "Black Out";
+
+    bool trackFingerUp = true, trackFingerDown = true, trackDrag = true;
+    bool trackTap = true, trackLongPress = true;
+    /// Left out of the blocker test, and of picking.
+    LayerMask ignoreLayers = 0, ignoreLayers1 = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    Object* PickObject(Vec2 screenPos) const;
+    template <class T>
+    T* PickComponent(Vec2 screenPos) const {
+        const Object* picked = PickObject(screenPos);
+        return picked ? picked->Get<T>() : nullptr;
+    }
+    /// A screen point in the units of the dragged object's parent.
+    static Vec2 ProjectScreenPointOnDragPlane(const Object& dragged, Vec2 screenPos);
+
+protected:
+    /// While a zoom gesture is accepted, pieces stand still.
+    bool canPinch = false;
+
+private:
+    struct Grip {
+        Ref<QLTouchHandler> handler;
+        /// From the finger to the piece, in the board's units.
+        Vec2 offset;
+    };
+
+    std::vector<Object*> PickAll(Vec2 screenPos) const;
+    bool IsBlocked(Vec2 screenPos) const;
+    QLTouchHandler* ChooseDragged(Vec2 startPos) const;
+
+    void RouteFingerDown(const Pointer& pointer);
+    void RouteFingerUp(const Pointer& pointer, float timeHeldDown);
+    void RouteDragBegin(const Pointer& pointer);
+    void RouteTap(const Pointer& pointer, int tapCount);
+    void RouteLongPress(const Pointer& pointer);
+    void FollowFingers();
+    void LetGo(QLTouchHandler& handler);
+
+    std::vector<Grip> grips;
+};
+
+}  // namespace quillory
