@@ -17,10 +17,13 @@ class GameStateManager;
 class QLFacebookController;
 class QLImageDownloader;
 class QLLocalNotificationController;
-class QLNetworkController;
 class QLPremiumPackTimer;
 class QLRecommendationController;
 class SoundFxManager;
+
+namespace QLNetworkPlugin {
+class QLNetworkController;
+}
 
 struct GameSettings {
     bool sfxEnabled = false;

@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "core/game_director.h"
+#include "net/network_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -62,7 +63,7 @@ void GameDirector::CheckNetworkConnectivity() {
 }
 
 void GameDirector::PoolNetworkConnectivity() {
-    Log("~~~ Asking for the server's time");
+    Network()->Heartbeat(true);
 }
 
 void GameDirector::SetIsDateChanged() {

@@ -4,6 +4,7 @@
 #include "core/utility.h"
 #include "engine/render/texture.h"
 #include "net/legacy/parse.h"
+#include "net/network_controller.h"
 #include "services/analytics.h"
 
 namespace quillory {
@@ -41,6 +42,7 @@ Task GameDirector::CreateUserRoutine() {
     const Parse::ParseUser& user = *Parse::ParseUser::CurrentUser();
     UserModel = PlayerFrom(user);
     user.SaveAsync();
+    Network()->isConnected = true;
     QLAnalytics::SetUserId(UserModel->Id);
 }
 

@@ -1,5 +1,6 @@
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
+#include "net/network_controller.h"
 #include "store/discovery/premium_pack_timer.h"
 #include "store/discovery/recommendation_controller.h"
 
@@ -15,6 +16,10 @@ Ref<QLRecommendationController> GameDirector::Recommendations() {
 
 Ref<QLPremiumPackTimer> GameDirector::PremiumPackTimer() {
     return LookUp(managers.premiumPackTimer);
+}
+
+Ref<QLNetworkController> GameDirector::Network() {
+    return LookUp(managers.network);
 }
 
 }  // namespace quillory

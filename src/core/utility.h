@@ -64,7 +64,8 @@ std::optional<std::string> LoadPuzzleStatesLocally();
 // The server's texts, cached under a salted hash. Saving an empty text withdraws the cache, and a failed
 // write is logged and leaves the old one.
 
-void SaveMetaDataLocally(const std::string& text);
+/// Answers whether the text is now the cache.
+bool SaveMetaDataLocally(const std::string& text);
 std::optional<std::string> GetLocalMetaData();
 void SaveConfigurationsLocally(const std::string& text);
 std::optional<std::string> GetLocalConfigurations();

@@ -4,6 +4,8 @@
 #include "core/low_memory_trigger.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
+#include "net/cloud_logic_manager.h"
+#include "net/network_controller.h"
 #include "services/analytics_service_starter.h"
 #include "store/discovery/premium_pack_timer.h"
 #include "store/discovery/recommendation_controller.h"
@@ -48,6 +50,7 @@ void BuildDirector(Object& director) {
     auto& sounds = director.Add<SoundFxManager>();
     FillSounds(sounds);
     FillBoardSounds(sounds.inGameSFX);
+    director.Add<QLNetworkController>();
     director.Add<QLRecommendationController>();
     director.Add<QLPremiumPackTimer>();
 }
@@ -57,6 +60,7 @@ void BuildDirector(Object& director) {
 void BuildServices(Object& root) {
     root.AddChild("Analytics").Add<AnalyticsServiceStarter>();
     BuildDirector(root.AddChild("GameDirector"));
+    root.AddChild("CloudLogicManager").Add<CloudLogicManager>();
     root.AddChild("PopupController").Add<QLPopupController>();
     root.AddChild("LowMemoryTrigger").Add<LowMemoryTrigger>();
 }

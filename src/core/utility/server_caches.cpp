@@ -44,10 +44,12 @@ void Confirm(const Cache& cache, const std::string& hash) {
     platform::Prefs().Save();
 }
 
-void Save(const Cache& cache, const std::string& text) {
+bool Save(const Cache& cache, const std::string& text) {
     const std::string hash = SHA1_Sum(text);
     if (text.empty()) LogError("In Save {} method.. but data corrupted didnt overwrite", cache.saveName);
-    if (text.empty() || ReplaceText(cache, text, hash)) Confirm(cache, hash);
+    const bool replaced = !text.empty() && ReplaceText(cache, text, hash);
+    if (text.empty() || replaced) Confirm(cache, hash);
+    return replaced;
 }
 
 std::optional<std::string> Read(const Cache& cache) {
@@ -69,8 +71,8 @@ std::string SHA1_Sum(std::string_view text) {
     return platform::ToHex(platform::Sha1(std::string(text).append(INTEGRITY_SALT)));
 }
 
-void SaveMetaDataLocally(const std::string& text) {
-    Save(CATALOGUE, text);
+bool SaveMetaDataLocally(const std::string& text) {
+    return Save(CATALOGUE, text);
 }
 
 std::optional<std::string> GetLocalMetaData() {

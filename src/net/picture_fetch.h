@@ -1,0 +1,78 @@
+/// The one way in which a picture is fetched, checked, cached and shown: for tiles, banners, thumbnails and
+/// cells alike. Paths of files are relative to the data folder.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+
+namespace quillory {
+
+/// An answer that is known to decode.
+class FetchedPicture {
+public:
+    static std::optional<FetchedPicture> Decode(std::string bytes);
+
+    const platform::Bitmap& Pixels() const { return pixels; }
+    /// Replaces the file with this picture as JPEG. A failure is logged and leaves the old file.
+    bool SaveAs(const std::string& path) const;
+
+private:
+    std::string bytes;
+    platform::Bitmap pixels;
+};
+
+/// Where a picture comes from.
+struct PictureAddress {
+    /// A path like "Packs/Woodland/cover.jpg", not yet escaped. It needs a valid token, and carries it.
+    static PictureAddress OnContentHost(const std::string& path);
+    /// A whole address, like a banner's. It is fetched without our key and token.
+    static PictureAddress Anywhere(std::string url) { return {std::move(url), false}; }
+
+    std::string url;
+    bool needsToken = false;
+};
+
+/// Fills one Image. Whatever it is told last wins: every call drops the fetch before it, and so does
+/// deactivating its object, so a reused tile never gets another's picture. Put it on an object that is active
+/// while the picture is awaited.
+class PictureFetch : public Component {
+public:
+    struct Order {
+        PictureAddress address;
+        std::string cachePath;
+        /// Once the answer has decoded, just before it is cached and shown. A failed fetch calls nothing,
+        /// changes nothing on screen and leaves the cached file alone.
+        std::function<void()> onArrival;
+    };
+
+    Ref<Image> image;
+    /// The spinner, if there is one.
+    Ref<Object> indicator;
+
+    /// The indicator, over the placeholder or over nothing.
+    void ShowWaiting(TexturePtr placeholder = nullptr);
+    /// Shows a file, which is decoded when it first comes into view. False, with nothing changed, when it is
+    /// missing or empty.
+    bool ShowCached(const std::string& path);
+    /// Leaves what is shown until the picture arrives.
+    void Fetch(Order order);
+    /// The cached file if there is one; otherwise the indicator, and a fetch.
+    void ShowCachedOrFetch(Order order);
+    /// Neither picture nor indicator.
+    void Clear();
+
+    bool IsFetching() const { return fetch.Running(); }
+
+private:
+    void Show(TexturePtr texture, bool isWaiting);
+    Task Download(Order order);
+
+    TaskHandle fetch;
+};
+
+}  // namespace quillory

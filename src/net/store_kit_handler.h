@@ -1,0 +1,119 @@
+/// The pack download manager. Packs that the player gets are downloaded one at a time, first come first
+/// served, through every change of scene; a bar along the bottom of the menus shows how they stand.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "core/model/fwd.h"
+#include "core/popup_delegate.h"
+#include "core/scene_survivor.h"
+#include "engine/ui/text.h"
+#include "net/download_progress_delegate.h"
+
+namespace quillory {
+
+class QLSubcategoryProgress;
+
+class QLStoreKitHandler : public SceneSurvivor<QLStoreKitHandler>,
+                          public IQLPopupViewDelegate,
+                          public SubcategoryDownloadProgressDelegate {
+public:
+    /// How much of the bottom of the screen the bar covers.
+    static constexpr float BAR_HEIGHT = 160;
+
+    /// The bar is visible while this is active.
+    Ref<Object> _camera;
+    Ref<Object> anchor;
+    Ref<Object> progressBar;
+    Ref<QLSubcategoryProgress> progressSlider;
+    Ref<Text> _downloadText;
+    Ref<Object> playButton, retryButton, cancelButton;
+    /// Stops touches everywhere while a pack is unpacked.
+    Ref<Object> blockingView;
+    /// Stops touches on the bar while a menu popup is up.
+    Ref<Object> _downloadBlocker;
+
+    /// A pack tile sets this just before it gets a pack, so that the detail view does not animate.
+    bool _isDownloadButton = false;
+    /// A batch is on the bar, from its first pack's start until the bar is reset.
+    bool isDownloadingPack = false;
+
+    /// Adds the pack to the player's and queues its download.
+    void RewardFreePack(const PackPtr& pack);
+    bool IsSubcategoryInDownloadQueue(const std::string& packId) const;
+    /// The pack finished last, which Play opens.
+    const PackPtr& GetDownloadedSubcatModel() const { return downloadedSubcatModel; }
+
+    void SetDownloadBlocker(bool isActive);
+    void HideProgressBarOnSceneChange();
+    void ShowProgressBarOnSceneChange();
+    /// Puts the bar away, unless some of its batch is still to come.
+    void ResetProgressBar();
+    /// The store has opened a pack in the collection.
+    void SubcategorySelected(const PackPtr& pack);
+
+    void PlayButtonClicked();
+    void CancelButtonClicked();
+    void RetryButtonClicked();
+
+    void OKButtonPressed() override;
+    void CloseButtonPressed() override { CancelButtonPressed(); }
+    void CancelButtonPressed() override;
+    void OnDownloadComplete(int /*status*/) override {}
+
+    void SavePackInUserStateTestWrapper() { SavePackInUserState(); }
+
+private:
+    /// One of the two archives of the pack being downloaded.
+    struct Transfer {
+        /// Ended, with or without an error.
+        bool isDownloaded = false;
+        bool isError = false;
+        bool isDiskFull = false;
+        float progress = 0.01f;
+    };
+
+    // The queue.
+    void SavePackInUserState();
+    void InappAward();
+    void DownloadCompletionTasks();
+    void ProgressCompleted();
+    void DownloadedPackFailure();
+    void StopDownloading();
+
+    // One attempt at the pack at its head.
+    void DownloadPack();
+    Task DownloadImages1();
+    Task DownloadThumbnails1();
+    Task DownloadArchive(Transfer& transfer, std::string archive, std::string temporaryFile);
+    Task UpdateProgressBar();
+    void TransferFailed(float lastSample);
+    void CancelDownloading();
+    void UnZipPack();
+    Task Unpack();
+    void UnpackFailed(const std::string& message, bool isDiskFull);
+
+    // The bar and its popups.
+    bool IsBarVisible() const;
+    void SetCameraState(bool state);
+    void UpdateProgress();
+    std::string GetDownloadMessage() const;
+    void FollowPackOnSlider();
+    void ShowDiskFullPopup();
+    void ClosePopup();
+
+    /// Pack ids; the head is being downloaded.
+    std::deque<std::string> downloadQueue;
+    /// The packs taken into this batch, and the number among them of the one being downloaded.
+    int packCount = 0;
+    int downloadCount = 1;
+    PackPtr subCatModel, downloadedSubcatModel;
+    Transfer images, thumbnails;
+    int downloadTries = 0;
+    /// The question whether to cancel is open.
+    bool cancelDownloading = false;
+    bool hasFrozenCollection = false;
+};
+
+}  // namespace quillory
