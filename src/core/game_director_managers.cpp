@@ -1,6 +1,7 @@
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
 #include "net/network_controller.h"
+#include "services/local_notification_controller.h"
 #include "store/discovery/premium_pack_timer.h"
 #include "store/discovery/recommendation_controller.h"
 
@@ -12,6 +13,10 @@ Ref<SoundFxManager> GameDirector::soundManager() {
 
 Ref<QLRecommendationController> GameDirector::Recommendations() {
     return LookUp(managers.recommendations);
+}
+
+Ref<QLLocalNotificationController> GameDirector::LocalNotifications() {
+    return LookUp(managers.localNotifications);
 }
 
 Ref<QLPremiumPackTimer> GameDirector::PremiumPackTimer() {

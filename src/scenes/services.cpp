@@ -7,6 +7,7 @@
 #include "net/cloud_logic_manager.h"
 #include "net/network_controller.h"
 #include "services/analytics_service_starter.h"
+#include "services/local_notification_controller.h"
 #include "store/discovery/premium_pack_timer.h"
 #include "store/discovery/recommendation_controller.h"
 
@@ -52,6 +53,7 @@ void BuildDirector(Object& director) {
     FillBoardSounds(sounds.inGameSFX);
     director.Add<QLNetworkController>();
     director.Add<QLRecommendationController>();
+    director.Add<QLLocalNotificationController>();
     director.Add<QLPremiumPackTimer>();
 }
 

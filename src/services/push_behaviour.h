@@ -11,9 +11,9 @@ namespace quillory {
 class PushBehaviour : public SceneSurvivor<PushBehaviour> {
 public:
     /// From the notification opened last.
-    static inline Static<std::string> packId;
+    static inline Static<std::string> packId{""};
     /// It was opened during play, and the pack opens when the menus are back. Declining the prompt clears it.
-    static inline Static<bool> WasPushOnGamePlay;
+    static inline Static<bool> WasPushOnGamePlay{false};
 
     static void HandleNotificationOpened(const platform::Properties& result);
 
