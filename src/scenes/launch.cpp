@@ -3,9 +3,11 @@
 #include "core/constants.h"
 #include "core/popup_controller.h"
 #include "engine/scene/scenes.h"
+#include "puzzle_screens/difficulty_view_controller.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/message_popup.h"
+#include "scenes/puzzle_screens/setup_popup.h"
 #include "scenes/transition_scenes.h"
 
 namespace quillory {
@@ -16,6 +18,8 @@ void Launch() {
     DefineScene(QLConstants::EMPTY_SCENE, BuildWayIntoPuzzle);
     DefineScene(QLConstants::EMPTY_SCENE_1, BuildWayBackToMenus);
     DefineTemplate(QLPopupController::POPUP_TEMPLATE, BuildMessagePopup);
+    DefineTemplate(DifficultyViewController::TABLET_TEMPLATE, BuildSetUpPopupForTablet);
+    DefineTemplate(DifficultyViewController::PHONE_TEMPLATE, BuildSetUpPopupForPhone);
     DefineMenuTemplates();
     LoadScene(LOADING_SCENE);
 }

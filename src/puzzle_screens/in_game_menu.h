@@ -1,0 +1,130 @@
+/// The overlay of the puzzle scene: the top bar, the pause menu with its panels, the eye menu and the ways
+/// out. It alone pauses and resumes the play timer, which runs whenever the player can move pieces.
+#pragma once
+
+#include <memory>
+
+#include "core/popup_delegate.h"
+#include "core/prelude.h"
+#include "engine/engine.h"
+#include "engine/tween/animation.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace quillory {
+
+/// Answers the prompt for a pack that was announced during play.
+class NotificationPopup : public Referable, public IQLPopupViewDelegate {
+public:
+    void OKButtonPressed() override;
+    void CancelButtonPressed() override;
+    void CloseButtonPressed() override { CancelButtonPressed(); }
+};
+
+class QLInGameMenuController : public Component, public IQLPopupViewDelegate {
+public:
+    /// The pause menu's panel grows from the first size to the second.
+    static constexpr Vec2 MENU_FOLDED{208, 140}, MENU_OPEN{660, 388};
+    /// The local x of the top bar's flap, and the turn of its arrow while the bar is out.
+    static constexpr float FLAP_SHOWN_X = -645, FLAP_HIDDEN_X = -146, ARROW_SHOWN_DEGREES = -180;
+    /// The scale of a row that is folded flat.
+    static constexpr float FLAT = 0.001f, MENU_BUTTONS_FLAT = 0.01f;
+
+    /// Always active; it carries the tweens of the panel's size.
+    Ref<Object> menu;
+    Ref<Object> buttonGameMenu, buttonEyeMenu;
+    /// Keeps touches from the board while anything is open.
+    Ref<Object> blackoutCollider;
+    /// The dimming, with a canvas group. Its first two children say that the game is paused.
+    Ref<Object> blackoutSprite;
+    /// Takes the touches beside the background panel.
+    Ref<Object> blocker;
+    Ref<Object> eyeMenuButtons, buttonEyeMenuExit;
+    Ref<Object> menuBackground, menuButtons;
+    Ref<Object> previewWindow;
+    Ref<Toggle> previewWindowToggle, zoomToggle, panToggle;
+    Ref<Button> fitToScreenToggle;
+    Ref<Object> arrow;
+    Ref<Text> zoomLabel, panLabel, fitToScreenLabel;
+    Ref<Object> bar, barFlap;
+    /// The background panel, with the clips "BackgroundIn" and "BackgroundOut".
+    Ref<Animation> bgSprite;
+    Ref<Object> bgColorsPanel;
+    Ref<Object> NewImage, PushBackDialog, PauseImage1, PauseImage2, MusicMenu;
+
+    /// After the board has been restarted.
+    Event<> onRestarted;
+
+    void Start() override;
+
+    // The top bar.
+    void ToggleTopMenu();
+    void ToggleZoom();
+    void TogglePan();
+    void ToggleFitToScreen();
+
+    // The pause menu and its panels.
+    void ShowMenu();
+    void CloseMenu();
+    void HideMenuImidiately();
+    void StartClosingWidth();
+    void OnMusic();
+    void OnMusicClose();
+    void OnBackground();
+    void OnBackgroundViewDisappear();
+    /// A tap on the dimming, which closes whatever is over it.
+    void OnBackgroundDisappear();
+    void OnHelp();
+
+    // The eye menu and the preview.
+    void ShowEyeMenu();
+    void ExitEyeMenu();
+    void ExitEyeMenuAfterDelay();
+    void TogglePreviewWindow();
+    void HidePreviewWindow();
+    /// Until the board is restarted.
+    void DisableInGameMenu();
+
+    // Restarting and leaving.
+    void OnRestart();
+    void OKButtonPressed() override;
+    void CancelButtonPressed() override;
+    void CloseButtonPressed() override;
+    void OnExitPuzzle();
+    void OnPushBackDialog();
+    void OnPushBackDisappear();
+
+private:
+    void LoadSwitches();
+    void StoreSwitch(Toggle& toggle, const char* key, Text& label);
+    void ShowTopMenu();
+    void HideTopMenu();
+    void ShowTopMenuAnimationCompleted() { topMenuInAnimation = false; }
+
+    void StartHeightAnimation();
+    /// CloseMenu without its click.
+    void FoldMenu();
+    void SetBlackout(bool on);
+    void ShowPauseSign(bool shown);
+    void changeAlpha(float a);
+    void updateWidth(int w);
+    void updateHeight(int h);
+    static void HideAfterAnimation(Object& object) { object.SetActive(false); }
+
+    bool IsEyeMenuOpen() const { return !buttonEyeMenu->ActiveSelf(); }
+    void ShowAnimationCompleted() { eyeMenuInAnimation = false; }
+    void HideAnimationCompleted();
+    void SetEyeButtonEnabled(bool on);
+
+    /// The preview was hidden by code, so the next request to close the eye menu is not the player's.
+    bool isPreviewWindowClosing = false;
+    bool _restartPopup = false;
+    bool eyeMenuInAnimation = false;
+    bool topMenuInAnimation = false;
+    bool isTopMenuClosed = false;
+    /// The background panel is open.
+    bool _isBackground = false;
+    std::unique_ptr<NotificationPopup> notificationPopup;
+};
+
+}  // namespace quillory
