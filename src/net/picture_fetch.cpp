@@ -81,6 +81,11 @@ void PictureFetch::Clear() {
     Show(nullptr, false);
 }
 
+void PictureFetch::FinishUnseen() {
+    fetch = {};
+    ++unseenCount;
+}
+
 void PictureFetch::Show(TexturePtr texture, bool isWaiting) {
     fetch.Stop();
     image->SetTexture(std::move(texture));
@@ -88,6 +93,7 @@ void PictureFetch::Show(TexturePtr texture, bool isWaiting) {
 }
 
 Task PictureFetch::Download(Order order) {
+    const int countAtStart = unseenCount;
     if (order.address.needsToken) {
         co_await CloudLogicManager::Instance()->CheckAccessToken();
         if (!CloudLogicManager::HasValidToken()) co_return;
@@ -105,6 +111,7 @@ Task PictureFetch::Download(Order order) {
     if (order.onArrival) order.onArrival();
     // Drawn from its file, a picture can be dropped from memory while it is far out of view.
     const bool isCached = picture->SaveAs(order.cachePath);
+    if (countAtStart != unseenCount) co_return;
     Show(isCached ? Utility::RetriveImageTexture(order.cachePath) : Texture::From(picture->Pixels()), false);
 }
 

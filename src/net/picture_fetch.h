@@ -65,6 +65,8 @@ public:
     void ShowCachedOrFetch(Order order);
     /// Neither picture nor indicator.
     void Clear();
+    /// Lets the running fetch go on into its cache file, whatever the image is told from now on.
+    void FinishUnseen();
 
     bool IsFetching() const { return fetch.Running(); }
 
@@ -73,6 +75,8 @@ private:
     Task Download(Order order);
 
     TaskHandle fetch;
+    /// A fetch that began at another count than the present one is not shown.
+    int unseenCount = 0;
 };
 
 }  // namespace quillory

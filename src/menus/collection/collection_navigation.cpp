@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "core/constants.h"
+#include "core/game_director.h"
+#include "core/model/catalogue.h"
+#include "core/model/configuration.h"
+#include "core/sound_fx_manager.h"
+#include "core/utility.h"
+#include "menus/collection/collection_menu.h"
+#include "menus/collection/film_strip.h"
+#include "menus/collection/pack_pictures.h"
+#include "puzzle/game_state_manager.h"
+#include "services/analytics.h"
+#include "store/detail/shop_images_controller.h"
+#include "store/shop_view_controller.h"
+
+namespace quillory {
+
+namespace {
+
+constexpr Vec2 PANEL_BELOW{0, -2800};
+constexpr float LEAVING_SECONDS = 0.5f;
+
+/// The pack that lends the premium picture just won; none after any other game.
+PackPtr SourceOfWonPremiumPicture() {
+    const GameDirector& director = Director();
+    if (!director.currentSubcategory->IsPremiumPack || !QLConstants::IS_WON) return nullptr;
+    return director.currentImage ? SourcePackOf(*director.currentImage) : nullptr;
+}
+
+}  // namespace
+
+void QLMyCollectionMenu::Start() {
+    Log("~~~Start");
+    Sounds().PlayMenuMusic();
+    // Ahead of the return, which may fill the strip at once.
+    Director().puzzleStates = Director().GameStateManager()->GetPuzzleStatesModel();
+    if (Director().isGamePlayed) ReturnFromPuzzle();
+
+    if (Object* loadingScreen = FindWithTag("Canvas - Loading")) loadingScreen->Destroy();
+    ShowDownloadProgress(0);
+    snowParticlesObject->SetActive(QLConfigurationModel::showSnowInGame);
+    heartParticlesObject->SetActive(QLConfigurationModel::showHeartsInGame);
+}
+
+void QLMyCollectionMenu::ReturnFromPuzzle() {
+    GameDirector& director = Director();
+    if (std::exchange(director.IsSubcategoryTaped, false)) {
+        Log("~~~IsSubcategoryTaped");
+        const PackPtr related = director.MetaDataModel->GetSubcategoryWithId(director.SubcategoryTaped);
+        if (related) return OpenDetailAfterPuzzle(related, director.currentSubcategory->SubCatName);
+    }
+    if (const PackPtr source = SourceOfWonPremiumPicture()) return OpenSourceOfWonPicture(source);
+    Log("~~~else {}", director.currentSubcategory->DirectoryURL);
+    OpenInPlace(director.currentSubcategory, true);
+}
+
+void QLMyCollectionMenu::OpenSourceOfWonPicture(const PackPtr& source) {
+    Log("~~~Premium picture won, from {}", source->SubCatName);
+    if (Utility::IsDownloaded(*source)) return OpenInPlace(source, false);
+    QLAnalytics::PremiumImageCompletePackSelected(source->SubCatName);
+    OpenDetailAfterPuzzle(source, QLConstants::PREMIUM_ELEMENT);
+}
+
+void QLMyCollectionMenu::OpenDetailAfterPuzzle(const PackPtr& pack, const std::string& element) {
+    ShowDetailView({0, 0});
+    QLAnalytics::PackSelectedEvent(pack->SubCatName, QLConstants::SCREEN_IMAGE_COMPLETION, element, true);
+    shopImages->InitiaizeSubcategory(pack);
+}
+
+void QLMyCollectionMenu::ShowDetailView(Vec2 position) {
+    shopImages->Owner().SetLocalPosition(position);
+    shopImages->Owner().SetActive(true);
+    PutShopCanvasInFront();
+}
+
+void QLMyCollectionMenu::ShowFirstPack() {
+    const PackList& packs = Director().MetaDataModel->_subCategoryModelList;
+    const auto first = std::ranges::find_if(packs, &QLSubCategoryModel::IsLocal);
+    if (first != packs.end()) OpenInPlace(*first, false);
+}
+
+void QLMyCollectionMenu::OpenInPlace(const PackPtr& pack, bool isWait) {
+    PutCollectionCanvasInFront();
+    myCollectionPanel->SetLocalPosition({0, 0});
+    SubcategorySelectedFromStore();
+    InitializeImages(pack);
+    OnSubcategorySelectedUpdateImages(pack, isWait);
+}
+
+void QLMyCollectionMenu::BackButtonPressed() {
+    isbackPressed = true;
+    inProgressTab = false;
+    isCollectionMenu = false;
+    CancelInvoke(&QLMyCollectionMenu::ShowSubCategoryImages);
+    DisableCollectionScroll();
+    PlayClick();
+    shopView->ReturnToRememberedView();
+    filmStrip->_progressBar->SetActive(false);
+    filmStrip->HideTimer();
+    Tween(*myCollectionPanel)
+        .Move(PANEL_BELOW, LEAVING_SECONDS)
+        .Ease(Ease::SineInOut)
+        .Then(&QLMyCollectionMenu::ShopOpened);
+}
+
+void QLMyCollectionMenu::ShopOpened() {
+    cam->SetDepth(DEPTH_BEHIND_STORE);
+    filmStrip->RemoveImages();
+    HideCollection();
+    PutShopCanvasInFront();
+}
+
+void QLMyCollectionMenu::HideCollection() {
+    HidePremiumUI();
+    filmStrip->HideTimer();
+    myCollectionPanel->SetActive(false);
+    imagesPanel->SetActive(false);
+}
+
+}  // namespace quillory
