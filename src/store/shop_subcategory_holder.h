@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/engine.h"
 
 namespace quillory {
 

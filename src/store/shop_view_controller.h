@@ -8,10 +8,11 @@
 #include "core/model/fwd.h"
 #include "core/popup_delegate.h"
 #include "core/prelude.h"
+#include "engine/engine.h"
+#include "store/shelving.h"
 
 namespace engine {
 class Button;
-class Canvas;
 class Image;
 class InputField;
 class ScrollView;
@@ -20,14 +21,13 @@ class ScrollView;
 namespace quillory {
 
 class HomeScreenViewController;
+class PictureFetch;
 class ProfileButtonHandler;
 class QLMyCollectionMenu;
 class QLObjectPool;
 class ShopRow;
 class ShopSubcategory;
 class SnapRotatingScroll;
-
-enum class ShopTab { All, MyPacks, InProgress, Archive };
 
 class ShopViewController : public Component, public IQLPopupViewDelegate {
 public:
@@ -46,8 +46,6 @@ public:
     /// Rows and banners are this much narrower than what holds them.
     static constexpr float FITTED_MARGIN = 20;
     static constexpr float ARCHIVE_NOTICE_ROOM = 70;
-    /// While the search field is not in use.
-    static constexpr Vec2 SEARCH_BAR_SIZE{240, 70};
 
     // The neighbouring screens.
     Ref<HomeScreenViewController> homeScreen;
@@ -55,9 +53,9 @@ public:
     /// The collection's panel and the pack detail view's, which slide up over the store.
     Ref<Object> collection, shopImagePanel;
     Ref<ProfileButtonHandler> profileButton;
-    Ref<Canvas> collectionCanvas, shopCanvas;
 
     // The store's own parts.
+    Ref<ScrollView> verticalScrollView;
     Ref<Object> mainScrollGrid, paginationContainer, shopBackground, ArchiveNotice, emptyNotice;
     /// The tabs' highlights. Each lies within its tab's button.
     Ref<Image> allBgSprite, ownedBgSprite, inProgressBgSprite, ArchiveBgSprite;
@@ -66,6 +64,8 @@ public:
     Ref<Object> searchBar, crossButton;
     Ref<InputField> searchInputField;
     Ref<QLObjectPool> subcategoryObjectPool;
+    /// Fills the cache for packs that have no tile; its image is never shown.
+    Ref<PictureFetch> picturePrefetch;
 
     /// None of these is set for the All view. They outlast a visit to another screen.
     bool isOwnedPressed = false, isInProgressPressed = false, isArchivePressed = false;
@@ -128,26 +128,29 @@ private:
     void HideInProgressTabWhenIdle();
     void RemoveShopItems();
     void RemoveAllCategories();
-    Task FetchRemainingPictures();
+    static void RemoveRow(Object& row);
 
     // shop_view_rows.cpp
     Task InitializeGameobjects(ShopTab tab);
-    Task Initialize();
+    void BeginRows(ShopTab tab);
     Task Initialize(ShopTab tab);
+    void AddSpecialRows();
     void ShowWhatsNewOnce();
-    void BeginRows(float topOffset);
-    Object& InitializePrefeb(const char* templateName, Object& parent, Vec2 position,
+    /// From the top of the content to the bottom of the last row so far.
+    float RowsHeight() const;
+    static Object& InitializePrefeb(const char* templateName, Object& parent, Vec2 position,
                              bool setForAnchoredPosition);
     Object& AddRow(const char* templateName);
-    ShopRow& CreateCategory(const std::string& categoryType);
+    ShopRow& CreateCategory();
     void LoadDefaultPacks(ShopTab tab);
     void LoadRecommendedForYou();
     void LoadPopularPacks();
     void LoadNewPacks();
     void LoadRateusBanner();
     Task LoadAllCategories(ShopTab tab);
-    void FinishRows();
+    void FinishRows(ShopTab tab);
     void FitContent();
+    Task FetchRemainingPictures();
 
     // shop_view_banners.cpp
     Task LoadPromotions();
@@ -164,26 +167,25 @@ private:
     void UpdateGridWithAllCategoriesWithoutPromotionOwned();
     void UpdateGridWithAllCategoriesWithoutPromotionInProgress();
     void UpdateGridWithAllCategoriesWithoutPromotionArchive();
-    void Rebuild(ShopTab tab);
-    Task BuildTappedView(ShopTab tab);
+    void UpdateGrid(ShopTab tab);
+    Task BuildChosenView(ShopTab tab);
 
     // shop_view_search.cpp
     void ShowSearchRow(PackList packs);
     void RemoveSearchRow();
     void ShiftRows(float by);
-    void tweenOnUpdateCallBack(float newValue);
 
     // shop_view_navigation.cpp
     void ShowOnScreen();
     void Select(PackPtr pack, std::string element);
     void RememberScrollPosition();
-    void PutCollectionInFront();
     void DiscardView();
     void SubcategoryLoaded();
     void OwnedCategoryLoaded();
     void BackAnimationComplete();
 
     // shop_view_in_place.cpp
+    void CloseUpRows();
     void RemoveSubcategories(ShopTab tab);
 
     std::vector<CategoryPtr> categoriesModels;
@@ -191,13 +193,12 @@ private:
     std::shared_ptr<PackList> subcategoriesModels;
     bool isModelPopulated = false;
 
-    Ref<ScrollView> verticalScrollView;
     /// The rows of the view from the top, without the search results.
     std::vector<Ref<Object>> categories;
     /// The y at which the first row lies: below the archive notice when there is room for one.
     float ArchiveNoticeHeight = 0;
-    /// What the rows made so far take up, and what those of the last finished view did.
-    float verticalScrollViewHeight = 0, scrollTempHeight = 0;
+    /// The height of the last finished view, at which the next one starts.
+    float scrollTempHeight = 0;
 
     Ref<Object> promotionGrid;
     Ref<SnapRotatingScroll> promotionRotatingScroll;

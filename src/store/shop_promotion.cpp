@@ -1,0 +1,71 @@
+#include "store/shop_promotion.h"
+
+#include "core/constants.h"
+#include "core/game_director.h"
+#include "core/model/catalogue.h"
+#include "core/sound_fx_manager.h"
+#include "core/utility.h"
+#include "engine/ui/text.h"
+#include "net/network_controller.h"
+#include "net/picture_fetch.h"
+#include "platform/unicode.h"
+#include "services/analytics.h"
+#include "store/shop_view_controller.h"
+
+namespace quillory {
+namespace {
+
+constexpr double CACHED_PICTURE_SECONDS = 0.01;
+
+}  // namespace
+
+void ShopPromotion::UpdateFields(const QLPromotionModel& promotionModel) {
+    nameCategory->SetText(promotionModel.PromotionPackName);
+    featuredLabel->SetText(promotionModel.FeaturedLabel);
+    featuredBg->SetEnabled(!promotionModel.FeaturedLabel.empty());
+    _subcatModel = Director().MetaDataModel->GetSubcategoryWithId(promotionModel.PromotionPackId);
+    if (!_subcatModel) return picture->Clear();
+    LoadSubcategoryData();
+    if (_subcatModel->isPromotionThumbDownloaded || !Director().Network()->isConnected ||
+        Utility::IsPicturePresent(CachePath())) {
+        StartTask(&ShopPromotion::LoadLocalImage);
+    } else {
+        DownloadImage(promotionModel.PromotionImage);
+    }
+}
+
+std::string ShopPromotion::CachePath() const {
+    return fmt::format("{}/{}.jpg", CACHE_FOLDER, _subcatModel->SubCatName);
+}
+
+void ShopPromotion::LoadSubcategoryData() {
+    title->SetText(platform::ToUpper(_subcatModel->SubCatDisplayName));
+    puzzleCount->SetText(fmt::format("{} puzzles", _subcatModel->GetImageModels().size()));
+    picture->ShowWaiting();
+    isOwned = IsInPackList(*_subcatModel);
+}
+
+Task ShopPromotion::LoadLocalImage() {
+    co_await Seconds(CACHED_PICTURE_SECONDS);
+    picture->ShowCached(CachePath());
+}
+
+void ShopPromotion::DownloadImage(const std::string& imageURL) {
+    picture->Fetch({PictureAddress::Anywhere(imageURL), CachePath(),
+                    [pack = _subcatModel] { pack->isPromotionThumbDownloaded = true; }});
+}
+
+void ShopPromotion::SubcategorySelected() {
+    if (!_subcatModel) return;
+    PlayClick();
+    if (_subcatModel->IsDownloadinginProgress) return;
+    // A built-in pack is the player's from the start: there is nothing to get in its detail view.
+    if ((isOwned || _subcatModel->IsLocal) && Utility::IsDownloaded(*_subcatModel)) {
+        shopController->OwnedSubcategorySelected(_subcatModel, QLConstants::FEATURED_ELEMENT);
+    } else {
+        QLAnalytics::FeaturedPackTap(_subcatModel->SubCatName);
+        shopController->SubcategorySelected(_subcatModel, QLConstants::FEATURED_ELEMENT);
+    }
+}
+
+}  // namespace quillory
