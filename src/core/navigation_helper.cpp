@@ -41,6 +41,10 @@ bool NavigationHelper::IsMainShop() const {
     return Probe("IsMainShop", "/Canvas - Shop/Panel - MainShop");
 }
 
+bool NavigationHelper::IsProfilePanel() const {
+    return FindObject("/Canvas - Popup/Panel - Profile/Container") != nullptr;
+}
+
 bool NavigationHelper::IsGamePause() const {
     return FindObject("/Static Canvas/Button - Game Menu") != nullptr;
 }

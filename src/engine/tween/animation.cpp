@@ -47,6 +47,11 @@ void Animation::PlayQueued(const std::string& name) {
     if (queue.size() == 1) BeginFront();
 }
 
+void Animation::SkipToEnd() {
+    for (const Clip* clip : queue) clip->Sample(clip->length);
+    Stop();
+}
+
 void Animation::BeginFront() {
     time = 0;
     ++beginnings;

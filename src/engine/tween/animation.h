@@ -57,6 +57,8 @@ public:
     /// After the clips that are playing or waiting.
     void PlayQueued(const std::string& name);
     void Stop() { queue.clear(); }
+    /// Stops with every track at its end, and sends no more messages.
+    void SkipToEnd();
     bool IsPlaying() const { return !queue.empty(); }
 
     void OnEnable() override;

@@ -20,6 +20,9 @@ class ShopViewController;
 
 class HomeScreenViewController : public Component {
 public:
+    /// The clip of `anim` that brings the screen in after loading.
+    static constexpr const char* INTRO_CLIP = "Intro";
+
     Ref<Object> buttonPlay, buttonShop, buttonSettings, buttonFacebook;
     Ref<Object> homeAnimationObject;
     Ref<HomeScreenAnimationTween> tweenAnimation;
@@ -50,6 +53,7 @@ public:
     void OpenPushedPack(const PackPtr& pack);
 
 private:
+    void PrepareCollection();
     bool TakePushedPack();
     Task ShowButtons();
     void AnimateButton(Object& button, float seconds, float delay);
@@ -62,6 +66,8 @@ private:
     bool firstPass = true;
     bool showCategory = false;
     PackPtr pushCategory;
+    /// Where the flights end. One that was cut short leaves its button anywhere.
+    float buttonsRestY = 0, likeButtonRestX = 0;
 };
 
 }  // namespace quillory

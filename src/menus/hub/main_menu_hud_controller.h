@@ -44,7 +44,7 @@ public:
     /// Replaces the continue popup with the set-up popup.
     void NewGameInProgress();
 
-    /// Takes the lock and fades the backdrop for a panel that slides itself out. False while it is taken.
+    /// How every closing begins: the lock, the fading backdrop and the click. False while the lock is taken.
     bool BeginClosing();
     void OnBackgroundPressed();
     /// At once, whatever is moving.

@@ -1,0 +1,88 @@
+#include "menus/home/home_screen_animation_tween.h"
+
+#include "core/utility.h"
+
+namespace quillory {
+
+namespace {
+
+enum class Motion { Zoom, PanAcross, PanUp };
+constexpr std::array<Motion, HOME_PICTURES> MOTIONS{Motion::Zoom, Motion::PanAcross, Motion::PanUp,
+                                                    Motion::Zoom, Motion::PanAcross};
+
+constexpr float STEP_SECONDS = 7;
+constexpr float FADE_SECONDS = 2;
+constexpr float ZOOM_FROM = 1.2f, ZOOM_TO = 1.1f;
+
+}  // namespace
+
+float HorizontalPanDistance(float ratio) {
+    if (ratio > 1.7f) return 450;
+    if (ratio > 1.55f) return 600;
+    if (ratio > 1.35f) return 750;
+    return 850;
+}
+
+void HomeAnimationImage::Awake() {
+    initialPosition = Owner().LocalPosition();
+    Owner().SetActive(false);
+}
+
+void HomeScreenAnimationTween::Start() {
+    const Vec2 canvas = canvasRectTransform->Size();
+    horizontalAnimationDistance = HorizontalPanDistance(canvas.x / canvas.y);
+    StartAnimation();
+}
+
+void HomeScreenAnimationTween::StopAnimation() {
+    EndStep();
+    whiteSlide->SetAlpha(1);
+    currentImage = 0;
+}
+
+void HomeScreenAnimationTween::StartStep(int index) {
+    EndStep();
+    routine = StartTask(Anim(index));
+}
+
+void HomeScreenAnimationTween::EndStep() {
+    routine.Stop();
+    StopTweens(whiteSlide->Owner());
+    StopTweens(CurrentImage().Owner());
+    CurrentImage().Owner().SetActive(false);
+    RemoveImages();
+}
+
+Task HomeScreenAnimationTween::Anim(int index) {
+    currentImage = index;
+    LoadImage();
+    Object& picture = CurrentImage().Owner();
+    picture.SetActive(true);
+    Tween(whiteSlide->Owner()).Fade(0, FADE_SECONDS);
+    BeginMotion(picture).Then([this] { StartStep((currentImage + 1) % HOME_PICTURES); });
+
+    co_await Seconds(STEP_SECONDS - FADE_SECONDS);
+    Tween(whiteSlide->Owner()).Fade(1, FADE_SECONDS);
+}
+
+Tweening& HomeScreenAnimationTween::BeginMotion(Object& picture) {
+    const Motion motion = MOTIONS.at(currentImage);
+    if (motion == Motion::Zoom) {
+        picture.SetScale(ZOOM_FROM);
+        return Tween(picture).Scale(Vec2(ZOOM_TO), STEP_SECONDS);
+    }
+    picture.SetLocalPosition(picture.Require<HomeAnimationImage>().initialPosition);
+    return motion == Motion::PanAcross ? Tween(picture).MoveX(horizontalAnimationDistance, STEP_SECONDS)
+                                       : Tween(picture).MoveY(VERTICAL_PAN_DISTANCE, STEP_SECONDS);
+}
+
+void HomeScreenAnimationTween::LoadImage() {
+    CurrentImage().SetTexture(Utility::RetriveImageTexture(resourceSpriteArray.at(currentImage) + ".jpg"));
+}
+
+void HomeScreenAnimationTween::RemoveImages() {
+    for (const auto& image : animationImageArray) image->SetTexture(nullptr);
+    UnloadUnusedAssets();
+}
+
+}  // namespace quillory

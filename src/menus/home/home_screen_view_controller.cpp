@@ -1,0 +1,188 @@
+#include "menus/home/home_screen_view_controller.h"
+
+#include <algorithm>
+
+#include "core/game_director.h"
+#include "core/model/catalogue.h"
+#include "core/navigation_helper.h"
+#include "core/sound_fx_manager.h"
+#include "engine/input/input.h"
+#include "engine/tween/animation.h"
+#include "menus/collection/collection_menu.h"
+#include "menus/home/home_screen_animation_tween.h"
+#include "menus/hub/profile_button_handler.h"
+#include "menus/menu_canvases.h"
+#include "net/network_controller.h"
+#include "net/store_kit_handler.h"
+#include "services/analytics.h"
+#include "store/detail/shop_images_controller.h"
+#include "store/shop_view_controller.h"
+
+namespace quillory {
+
+namespace {
+
+constexpr Vec2 ON_SCREEN{0, 0};
+constexpr Vec2 BELOW_SCREEN{0, -2880};
+constexpr float SLIDE_SECONDS = 0.5f;
+
+constexpr double BUTTONS_WAIT_SECONDS = 2.217;
+constexpr double LIKE_WAIT_SECONDS = 2;
+constexpr float BUTTON_FLIGHT_SECONDS = 0.55f;
+constexpr float LIKE_FLIGHT_SECONDS = 0.4f;
+constexpr float FOLLOWER_DELAY_SECONDS = 0.25f;
+constexpr float BUTTON_START_Y = -300;
+constexpr float LIKE_START_X = -400;
+
+}  // namespace
+
+void HomeScreenViewController::Awake() {
+    SetMultiTouch(false);
+    buttonsRestY = buttonPlay->LocalPosition().y;
+    likeButtonRestX = buttonFacebook->LocalPosition().x;
+}
+
+void HomeScreenViewController::OnEnable() {
+    NavigationHelper::Instance()->HomeShowed = true;
+    if (TakePushedPack()) return;
+    if (std::exchange(Director().isCameFromGame, false)) return;
+
+    for (const auto& button : {buttonPlay, buttonShop, buttonSettings, buttonFacebook}) {
+        StopTweens(*button);
+        button->SetActive(false);
+    }
+    EnableAnimation();
+    StartTask(&HomeScreenViewController::ShowButtons);
+}
+
+bool HomeScreenViewController::TakePushedPack() {
+    GameDirector& director = Director();
+    if (!director.cameFromNotification || !director.Network()->isConnected) return false;
+    director.cameFromNotification = false;
+    pushCategory = director.MetaDataModel->GetSubcategoryWithId(director.subcategoryIdFromPush);
+    showCategory = pushCategory != nullptr;
+    return showCategory;
+}
+
+void HomeScreenViewController::Start() {
+    Director().CheckNetworkConnectivity();
+    QLStoreKitHandler::Instance()->ShowProgressBarOnSceneChange();
+    if (Director().isGamePlayed) {
+        anim->SetEnabled(false);
+        Leave();
+    } else {
+        PrepareCollection();
+    }
+    if (std::exchange(showCategory, false)) OpenPushedPack(pushCategory);
+    if (Running()) anim->Play(INTRO_CLIP);
+}
+
+void HomeScreenViewController::PrepareCollection() {
+    Director().canLoadStore = true;
+    const PackList& packs = Director().MetaDataModel->_subCategoryModelList;
+    const auto builtIn = std::ranges::find_if(packs, [](const PackPtr& pack) { return pack->IsLocal; });
+    collectionMenu->InitializeImages(builtIn == packs.end() ? nullptr : *builtIn);
+    collection->SetActive(false);
+}
+
+void HomeScreenViewController::OpenPushedPack(const PackPtr& pack) {
+    Director().IsCameFromStore = false;
+    EnableAnimation();
+    shopCollection->Owner().SetLocalPosition(ON_SCREEN);
+    shopCollection->Owner().SetActive(true);
+    QLAnalytics::PushNotificationPackSelected(pack->SubCatName);
+    shopCollection->InitiaizeSubcategory(pack, nullptr);
+    Leave();
+}
+
+Task HomeScreenViewController::ShowButtons() {
+    co_await Seconds(BUTTONS_WAIT_SECONDS);
+    AnimateButton(*buttonPlay, BUTTON_FLIGHT_SECONDS, 0);
+    AnimateButton(*buttonShop, BUTTON_FLIGHT_SECONDS, FOLLOWER_DELAY_SECONDS);
+    AnimateButton(*buttonSettings, BUTTON_FLIGHT_SECONDS, FOLLOWER_DELAY_SECONDS);
+    Sounds().PlayStartScreenButtons();
+
+    co_await Seconds(LIKE_WAIT_SECONDS);
+    AnimateLikeButton(*buttonFacebook, LIKE_FLIGHT_SECONDS, FOLLOWER_DELAY_SECONDS);
+}
+
+void HomeScreenViewController::AnimateButton(Object& button, float seconds, float delay) {
+    button.SetLocalY(BUTTON_START_Y);
+    button.SetActive(true);
+    Tween(button).MoveY(buttonsRestY, seconds).Delay(delay).Ease(Ease::CubicOut);
+}
+
+void HomeScreenViewController::AnimateLikeButton(Object& button, float seconds, float delay) {
+    button.SetLocalX(LIKE_START_X);
+    button.SetActive(true);
+    Tween(button).MoveX(likeButtonRestX, seconds).Delay(delay).Ease(Ease::CubicOut);
+}
+
+void HomeScreenViewController::OnPlayPressed() {
+    if (!std::exchange(firstPass, false)) return;
+    collectionMenu->ShowFirstPack();
+    Tween()
+        .Move(BELOW_SCREEN, SLIDE_SECONDS)
+        .Ease(Ease::CubicIn)
+        .Then(&HomeScreenViewController::playanimationcomplete);
+}
+
+void HomeScreenViewController::playanimationcomplete() {
+    QLStoreKitHandler::Instance()->ShowProgressBarOnSceneChange();
+    Leave();
+}
+
+void HomeScreenViewController::OpenShop() {
+    if (!std::exchange(firstPass, false)) return;
+    PlayClick();
+    Object& store = shopView->Owner();
+    store.SetLocalPosition(BELOW_SCREEN);
+    PutShopCanvasInFront();
+    store.SetActive(true);
+    shopView->CreateObjects();
+    Tween(store)
+        .Move(ON_SCREEN, SLIDE_SECONDS)
+        .Ease(Ease::SineInOut)
+        .Then(&HomeScreenViewController::ShopOpened);
+}
+
+void HomeScreenViewController::ShopOpened() {
+    shopView->EnablePremiumView();
+    QLStoreKitHandler::Instance()->ShowProgressBarOnSceneChange();
+    Leave();
+}
+
+void HomeScreenViewController::Leave() {
+    profileButton->EnableProfileButton();
+    anim->SkipToEnd();
+    StopTweens(Owner());
+    Owner().SetLocalPosition(ON_SCREEN);
+    tweenAnimation->StopAnimation();
+    tweenAnimation->SetEnabled(false);
+    firstPass = true;
+    Owner().SetActive(false);
+}
+
+void HomeScreenViewController::ShopClosed() {
+    // A store that was reached through a pack's detail view has never been put in front.
+    PutShopCanvasInFront();
+    Owner().SetLocalPosition(ON_SCREEN);
+    Owner().SetActive(true);
+    blocker->SetActive(true);
+}
+
+void HomeScreenViewController::ShopSlidAway() {
+    tweenAnimation->SetEnabled(true);
+    tweenAnimation->StartAnimation();
+    blocker->SetActive(false);
+}
+
+void HomeScreenViewController::OnLikeUsPressed() {
+    Director().RateUs();
+}
+
+void HomeScreenViewController::EnableAnimation() {
+    homeAnimationObject->SetActive(true);
+}
+
+}  // namespace quillory

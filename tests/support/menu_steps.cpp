@@ -1,0 +1,47 @@
+#include "support/menu_steps.h"
+
+#include "menus/hub/main_menu_hud_controller.h"
+
+namespace support {
+
+namespace {
+
+void LeaveHomeBy(Player& player, const std::string& button) {
+    ReachHome(player);
+    player.Tap(button);
+    player.WaitUntil("the home screen to go", [] { return !Player::Has(HOME_SCREEN); });
+}
+
+}  // namespace
+
+void ReachHome(Player& player) {
+    const engine::Object& last = player.WaitFor(std::string(HOME_SCREEN) + "/Buttons/Button - Settings");
+    player.WaitUntil("the buttons to land", [&] { return !engine::IsTweening(last); });
+}
+
+void PressPlay(Player& player) {
+    LeaveHomeBy(player, "Home Screen/Buttons/Button - Play");
+}
+
+void PressShop(Player& player) {
+    LeaveHomeBy(player, "Home Screen/Buttons/Button - Shop");
+}
+
+void OpenSettings(Player& player) {
+    player.Tap("Button - Settings");
+    player.WaitFor(SETTINGS_PANEL);
+    AwaitHub(player);
+}
+
+void OpenProfile(Player& player) {
+    player.Tap("Button - Profile");
+    player.WaitFor(PROFILE_PANEL);
+    AwaitHub(player);
+}
+
+void AwaitHub(Player& player) {
+    const auto& hub = player.WaitFor("/Canvas - Popup").Require<quillory::QLMainMenuHudController>();
+    player.WaitUntil("the popup to stop sliding", [&] { return hub.isAnimComplete; });
+}
+
+}  // namespace support
