@@ -21,7 +21,7 @@ using theme::STEP;
 constexpr float EDGE = 2 * STEP;
 constexpr Color BAR_COLOR = theme::INK.Towards(BLACK, 0.28f);
 constexpr float PILL_HEIGHT = 80;
-constexpr Vec2 SEARCH_BAR_SIZE{240, 70};
+constexpr Vec2 SEARCH_BAR_SIZE = QLSearchField::RESTING_SIZE;
 constexpr float DOTS_Y = -574;
 
 /// Answers the tab's highlight.
@@ -29,7 +29,8 @@ Image& Tab(Object& tabs, const std::string& caption, float width, Shop& shop, vo
     auto& button = kit::Group(tabs, "Tab - " + caption, kit::Centred({width, FINGER})).Add<Button>();
     button.OnTap(shop, tapped);
     Object& look = kit::Dress(button);
-    Image& highlight = kit::Rounded(look, "Highlight", kit::Centred({width, PILL_HEIGHT}), theme::TEAL, PILL_HEIGHT / 2);
+    Image& highlight =
+        kit::Rounded(look, "Highlight", kit::Centred({width, PILL_HEIGHT}), theme::TEAL, PILL_HEIGHT / 2);
     kit::Label(look, "Label", kit::Whole(), caption, theme::STRONG, theme::PAPER);
     return highlight;
 }
@@ -75,9 +76,9 @@ void BuildBar(Object& panel, Shop& shop) {
                                       Icon::Back, kit::tone::ON_INK)
                           .OnTap(shop, &Shop::BackButtonPressed);
     BuildTabs(bar, shop);
-    shop.settingButton =
-        kit::IconButton(bar, "Button - Settings", kit::At(anchor::RIGHT, {-PROFILE_BUTTON_ROOM, 0}, Vec2(FINGER)),
-                        Icon::Settings, kit::tone::ON_INK);
+    shop.settingButton = kit::IconButton(bar, "Button - Settings",
+                                         kit::At(anchor::RIGHT, {-PROFILE_BUTTON_ROOM, 0}, Vec2(FINGER)),
+                                         Icon::Settings, kit::tone::ON_INK);
     BuildSearchBar(bar, shop, PROFILE_BUTTON_ROOM + FINGER + 24);
 }
 
@@ -95,9 +96,10 @@ void BuildRowWindow(Object& panel, Shop& shop) {
     dots.Add<RowLayout>(STEP);
     shop.paginationContainer = dots;
 
-    shop.ArchiveNotice = kit::Label(grid, "ArchiveNotice", kit::Top(Shop::ARCHIVE_NOTICE_ROOM, {.top = STEP / 2}),
-                                    "Packs that you have archived are under the Archive tab.", theme::SMALL,
-                                    theme::PAPER_SOFT).Owner();
+    shop.ArchiveNotice =
+        kit::Label(grid, "ArchiveNotice", kit::Top(Shop::ARCHIVE_NOTICE_ROOM, {.top = STEP / 2}),
+                   "Packs that you have archived are under the Archive tab.", theme::SMALL, theme::PAPER_SOFT)
+            .Owner();
     shop.ArchiveNotice->SetActive(false);
 }
 

@@ -4,15 +4,15 @@
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "net/picture_fetch.h"
 
 namespace quillory {
 
 class QLRecomendedPackItem : public Component {
 public:
-    Ref<Image> image;
-    Ref<Object> newTag, indicator;
+    Ref<PictureFetch> picture;
+    Ref<Object> newTag;
     Ref<Text> text;
 
     void UpdateFields(PackPtr pack);
@@ -20,8 +20,8 @@ public:
 
 private:
     Task LoadSubcategoryFromLocalStorage(double interval);
-    Task DownloadImage(PackPtr pack);
-    void Show(TexturePtr picture);
+    void DownloadImage();
+    void LeavePuzzleForPack();
 
     PackPtr subcategoryModel;
 };

@@ -79,7 +79,11 @@ private:
     void StartPacking();
     void HideDownload();
     void ClearStrip();
+    void RestartStrip();
 
+    /// Between two packs, and on the way in and out, taps would act on the wrong pack.
+    bool IsBetweenPacks() const { return !subcatModel || isBackTapped || packSwitch.Running(); }
+    void SwitchTo(PackPtr pack);
     Task ClearSubcategory(PackPtr pack);
     void Close();
     void PushScrollViewOnBackAnimationComplete();
@@ -89,6 +93,7 @@ private:
     /// The packs that the back button leads to, the nearest last.
     PackList packTrack;
     bool isBackTapped = false;
+    TaskHandle packSwitch;
     /// When the visit began; the minimum while no visit is being timed.
     DateTime packOpenTime;
 };

@@ -14,11 +14,11 @@ namespace quillory {
 
 class ShopImagesController;
 
-/// It lies on the scroll view's object, below the detail view's. The columns' pivots are their top left
-/// corners.
+/// It lies on the scroll view's object. The pile, the content and the columns have their pivots at the left.
 class StackScrollingShop : public Component {
 public:
     static constexpr const char* RELATED_PACK_TEMPLATE = "Pack - Recomended";
+    static constexpr float RELATED_PANEL_WIDTH = 554;
 
     float itemsHorizontalDistance = 0;
     float cellWidth = 0, cellHeight = 0;
@@ -45,6 +45,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -12,6 +12,8 @@ class ShopViewController;
 
 class QLSearchField : public Component {
 public:
+    static constexpr Vec2 RESTING_SIZE{240, 70};
+
     /// The object whose width changes.
     Ref<Object> bar;
     Ref<ShopViewController> shop;
