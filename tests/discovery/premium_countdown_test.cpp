@@ -4,11 +4,13 @@
 namespace quillory {
 namespace {
 
+constexpr const char* PREMIUM_CATEGORY = "VSXouwKKfb";
+
 /// The premium pack has pictures for 1, 2, 4 and 5 May.
 class PremiumCountdown : public CatalogueStage {
 protected:
     PremiumCountdown() {
-        Stock({{"premium", "Premium", {}, {"a", "b", "c", "d"}, "isPremium"}});
+        Stock({{"premium", "Premium", {}, {"a", "b", "c", "d"}, "isPremium", "Live", PREMIUM_CATEGORY}});
         const PictureList& pictures = Director().MetaDataModel->GetPremiumSubcategory()->GetImageModels();
         for (std::size_t index = 0; const int day : {4, 1, 5, 2})
             pictures[index++]->AvailableDate = {2025, 5, day};
