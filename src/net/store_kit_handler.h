@@ -14,6 +14,7 @@
 namespace quillory {
 
 class QLSubcategoryProgress;
+struct PackArchive;
 
 class QLStoreKitHandler : public SceneSurvivor<QLStoreKitHandler>,
                           public IQLPopupViewDelegate,
@@ -65,13 +66,15 @@ public:
     void SavePackInUserStateTestWrapper() { SavePackInUserState(); }
 
 private:
+    static constexpr float PROGRESS_QUEUED = 0.01f;
+
     /// One of the two archives of the pack being downloaded.
     struct Transfer {
         /// Ended, with or without an error.
         bool isDownloaded = false;
         bool isError = false;
         bool isDiskFull = false;
-        float progress = 0.01f;
+        float progress = PROGRESS_QUEUED;
     };
 
     // The queue.
@@ -86,10 +89,11 @@ private:
     void DownloadPack();
     Task DownloadImages1();
     Task DownloadThumbnails1();
-    Task DownloadArchive(Transfer& transfer, std::string archive, std::string temporaryFile);
+    Task DownloadArchive(Transfer& transfer, PackArchive archive);
     Task UpdateProgressBar();
     void TransferFailed(float lastSample);
     void CancelDownloading();
+    void AbortAttempt();
     void UnZipPack();
     Task Unpack();
     void UnpackFailed(const std::string& message, bool isDiskFull);
@@ -111,9 +115,9 @@ private:
     PackPtr subCatModel, downloadedSubcatModel;
     Transfer images, thumbnails;
     int downloadTries = 0;
-    /// The question whether to cancel is open.
+    /// The question whether to cancel is open, and there is still a queue for it to be about.
     bool cancelDownloading = false;
-    bool hasFrozenCollection = false;
+    bool isAskingToCancel = false;
 };
 
 }  // namespace quillory

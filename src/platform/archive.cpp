@@ -39,7 +39,8 @@ Zip OpenZip(const std::string& path) {
 }
 
 /// The entry's attributes are never looked at, so one that claims to be a link becomes a plain file.
-void ExtractEntry(zip_t* zip, zip_uint64_t index, const std::string& name, const std::string& folder) {
+/// Answers its size.
+std::size_t ExtractEntry(zip_t* zip, zip_uint64_t index, const std::string& name, const std::string& folder) {
     const std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
     if (IsFolder(target)) throw Unreadable(name, "a folder has that name");
     const ZipEntry entry(zip_fopen_index(zip, index, 0), zip_fclose);
@@ -52,6 +53,7 @@ void ExtractEntry(zip_t* zip, zip_uint64_t index, const std::string& name, const
         file.Write({chunk.data(), static_cast<std::size_t>(count)});
     }
     file.Commit(Durability::Cached);
+    return FileSize(target);
 }
 
 struct LzmaCoder {
@@ -80,16 +82,35 @@ struct LzmaCoder {
 
 }  // namespace
 
-void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password) {
-    const Zip zip = OpenZip(archivePath);
-    if (!password.empty()) zip_set_default_password(zip.get(), password.c_str());
+struct ZipExtraction::State {
+    Zip zip;
+    std::string archivePath, folder;
+    zip_int64_t next = 0;
+};
+
+ZipExtraction::ZipExtraction(const std::string& archivePath, const std::string& folder,
+                             const std::string& password)
+    : state(new State{OpenZip(archivePath), archivePath, folder}) {
+    if (!password.empty()) zip_set_default_password(state->zip.get(), password.c_str());
     MakeFolder(folder);
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(zip.get(), index, ZIP_FL_ENC_GUESS);
-        if (!name) throw Unreadable(archivePath, zip_strerror(zip.get()));
-        if (!std::string_view(name).ends_with('/')) ExtractEntry(zip.get(), index, name, folder);
+}
+
+ZipExtraction::~ZipExtraction() = default;
+
+bool ZipExtraction::Advance(std::size_t bytes) {
+    zip_t* zip = state->zip.get();
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (std::size_t written = 0; state->next < count && written < bytes; ++state->next) {
+        const char* name = zip_get_name(zip, state->next, ZIP_FL_ENC_GUESS);
+        if (!name) throw Unreadable(state->archivePath, zip_strerror(zip));
+        if (!std::string_view(name).ends_with('/'))
+            written += ExtractEntry(zip, state->next, name, state->folder);
     }
+    return state->next < count;
+}
+
+void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password) {
+    ZipExtraction(archivePath, folder, password).Advance(SIZE_MAX);
 }
 
 std::string LzmaCompress(std::string_view bytes) {

@@ -106,6 +106,20 @@ void Rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) throw FileError::FromErrno("move a file to", to);
 }
 
+void MergeFolder(const std::string& from, const std::string& to) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(from, error), end; entry != end; entry.increment(error)) {
+        names.push_back("/" + entry->path().filename().string());
+    }
+    if (error) throw Failure("list", from, error);
+    std::ranges::partition(names, [&](const std::string& name) { return IsFolder(to + name); });
+    for (const std::string& name : names) {
+        IsFolder(to + name) ? MergeFolder(from + name, to + name) : Rename(from + name, to + name);
+    }
+    RemoveFolder(from);
+}
+
 std::vector<std::string> ListFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;

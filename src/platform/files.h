@@ -55,6 +55,9 @@ std::string MakeTemporaryFolder();
 void RemoveFile(const std::string& path);
 void RemoveFolder(const std::string& path);
 void Rename(const std::string& from, const std::string& to);
+/// Moves the contents of `from` into `to`, replacing files of the same names and keeping the others. A folder
+/// that `to` lacks appears whole, and only after those that it has were brought up to date.
+void MergeFolder(const std::string& from, const std::string& to);
 /// Names of the files directly in a folder, sorted; empty for a missing folder.
 std::vector<std::string> ListFiles(const std::string& folder);
 std::uint64_t FreeSpace(const std::string& path);

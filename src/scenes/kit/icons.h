@@ -40,6 +40,7 @@ enum class Icon : char32_t {
     Star = 0xE838,
     Timer = 0xE425,
     Unarchive = 0xE169,
+    Warning = 0xE645,
     ZoomIn = 0xE8FF,
 };
 

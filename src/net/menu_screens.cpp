@@ -1,0 +1,65 @@
+#include "net/menu_screens.h"
+
+#include "core/constants.h"
+#include "menus/collection/collection_menu.h"
+#include "menus/hub/main_menu_hud_controller.h"
+#include "menus/menu_canvases.h"
+#include "store/detail/shop_images_controller.h"
+#include "store/detail/stack_scrolling_shop.h"
+#include "store/shop_view_controller.h"
+
+namespace quillory::MenuScreens {
+
+namespace {
+
+template <class T>
+T* OnCanvas(const char* tag) {
+    const Object* canvas = FindWithTag(tag);
+    return canvas ? canvas->Get<T>() : nullptr;
+}
+
+QLMyCollectionMenu* Collection() {
+    return OnCanvas<QLMyCollectionMenu>(COLLECTION_CANVAS);
+}
+
+ShopImagesController* DetailView() {
+    const auto* collection = Collection();
+    return collection ? collection->shopImages.Get() : nullptr;
+}
+
+}  // namespace
+
+void DisableShopButtons() {
+    if (auto* detail = DetailView()) detail->DisableBuyButton();
+}
+
+void EnableShopButtons() {
+    if (auto* detail = DetailView()) detail->EnableBuyButton();
+}
+
+void StartShopPacking(const std::string& message) {
+    if (auto* detail = DetailView()) detail->subcategoryStackScroller->StartPacking(message);
+}
+
+void ShowPopupBackdrop(bool shown) {
+    if (auto* hub = OnCanvas<QLMainMenuHudController>(POPUP_CANVAS)) hub->transparentBG->SetActive(shown);
+}
+
+void FreezeCollection(bool frozen) {
+    auto* collection = Collection();
+    if (!collection || !collection->myCollectionPanel->ActiveSelf()) return;
+    frozen ? collection->DisableCollectionScroll() : collection->EnableCollectionScroll();
+}
+
+void OpenInCollection(const PackPtr& pack) {
+    auto* collection = Collection();
+    if (!collection) return;
+    if (!collection->isCollectionMenu) {
+        return collection->shopView->OwnedSubcategorySelected(pack, QLConstants::PLAY_ELEMENT);
+    }
+    collection->SubcategorySelectedFromStore();
+    collection->OnSubcategorySelectedUpdateImages(pack, true);
+    collection->SetBackButtonState(true);
+}
+
+}  // namespace quillory::MenuScreens

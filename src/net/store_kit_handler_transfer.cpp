@@ -1,0 +1,138 @@
+/// One attempt at the pack at the head of the queue: its two transfers, side by side, and their unpacking.
+#include "core/constants.h"
+#include "core/game_director.h"
+#include "core/model/pack.h"
+#include "core/utility.h"
+#include "engine/render/texture.h"
+#include "engine/web_request.h"
+#include "net/cloud_logic_manager.h"
+#include "net/content_host.h"
+#include "net/pack_archives.h"
+#include "net/store_kit_handler.h"
+#include "platform/files.h"
+#include "services/analytics.h"
+
+namespace quillory {
+
+namespace {
+
+constexpr double SAMPLE_SECONDS = 0.5;
+/// The pictures' share of a pack's progress; the rest is the thumbnails'.
+constexpr float IMAGES_WEIGHT = 2.0f / 3;
+/// The end of the bar is left for the unpacking.
+constexpr float NEARLY_DONE = 0.98f;
+
+/// An attempt that fails no further on than this is restarted without troubling the player.
+constexpr float EARLY_PROGRESS = 0.1f;
+constexpr int MAX_RESTARTS = 4;
+
+constexpr double UNPACK_DELAY_SECONDS = 0.1;
+
+}  // namespace
+
+void QLStoreKitHandler::DownloadPack() {
+    Log("DownloadPack()");
+    Director().isPackDownloadRunning = true;
+    images = thumbnails = {};
+    isDownloadingPack = true;
+    platform::Device::Current().KeepAwake(true);
+    _downloadText->SetText(GetDownloadMessage());
+    progressBar->SetActive(true);
+    FollowPackOnSlider();
+
+    StartTask(&QLStoreKitHandler::DownloadImages1);
+    StartTask(&QLStoreKitHandler::DownloadThumbnails1);
+    StartTask(&QLStoreKitHandler::UpdateProgressBar);
+}
+
+Task QLStoreKitHandler::DownloadImages1() {
+    return DownloadArchive(images, IMAGES_ARCHIVE);
+}
+
+Task QLStoreKitHandler::DownloadThumbnails1() {
+    return DownloadArchive(thumbnails, THUMBNAILS_ARCHIVE);
+}
+
+Task QLStoreKitHandler::DownloadArchive(Transfer& transfer, PackArchive archive) {
+    co_await CloudLogicManager::Instance()->CheckAccessToken();
+    if (!CloudLogicManager::HasValidToken()) {
+        transfer.isError = transfer.isDownloaded = true;
+        co_return;
+    }
+    platform::HttpRequest wanted = ContentRequest(ContentUrl(archive.HostPath(*subCatModel)));
+    wanted.saveAs = archive.TemporaryFile(subCatModel->SubCatName);
+    const WebRequest request(std::move(wanted));
+    for (; !request->Done(); co_await NextFrame()) transfer.progress = request->Progress();
+
+    transfer.isDownloaded = true;
+    transfer.isError = !request->Error().empty();
+    transfer.isDiskFull = request->DiskFull();
+    if (transfer.isError) co_return LogError("{} {}", request->Error(), request->Status());
+    transfer.progress = 1;
+}
+
+Task QLStoreKitHandler::UpdateProgressBar() {
+    float sample = 0;
+    while (!images.isError && !thumbnails.isError && !(images.isDownloaded && thumbnails.isDownloaded)) {
+        sample = std::lerp(thumbnails.progress, images.progress, IMAGES_WEIGHT);
+        if (sample < NEARLY_DONE) subCatModel->Progress = sample;
+        co_await Seconds(SAMPLE_SECONDS);
+    }
+    Director().isPackDownloadRunning = false;
+    if (images.isError || thumbnails.isError) co_return TransferFailed(sample);
+    blockingView->SetActive(true);
+    downloadTries = 0;
+    Invoke(&QLStoreKitHandler::UnZipPack, UNPACK_DELAY_SECONDS);
+}
+
+void QLStoreKitHandler::TransferFailed(float lastSample) {
+    CancelDownloading();
+    const bool isDiskFull = images.isDiskFull || thumbnails.isDiskFull;
+    if (!isDiskFull && lastSample <= EARLY_PROGRESS && downloadTries < MAX_RESTARTS) {
+        ++downloadTries;
+        return DownloadPack();
+    }
+    downloadTries = 0;
+    DownloadedPackFailure();
+    if (isDiskFull) ShowDiskFullPopup();
+}
+
+void QLStoreKitHandler::CancelDownloading() {
+    StopTask(&QLStoreKitHandler::DownloadImages1);
+    StopTask(&QLStoreKitHandler::DownloadThumbnails1);
+}
+
+/// The question whether to cancel may have stood open until the unpacking had begun.
+void QLStoreKitHandler::AbortAttempt() {
+    CancelDownloading();
+    StopTask(&QLStoreKitHandler::UpdateProgressBar);
+    CancelInvoke(&QLStoreKitHandler::UnZipPack);
+    StopTask(&QLStoreKitHandler::Unpack);
+    blockingView->SetActive(false);
+    Director().isPackDownloadRunning = false;
+    downloadTries = 0;
+}
+
+void QLStoreKitHandler::UnZipPack() {
+    StartTask(&QLStoreKitHandler::Unpack);
+}
+
+Task QLStoreKitHandler::Unpack() {
+    try {
+        co_await UnpackPackArchives(subCatModel->SubCatName);
+    } catch (const platform::FileError& failure) {
+        co_return UnpackFailed(failure.what(), failure.IsDiskFull());
+    }
+    UnloadUnusedAssets();
+    DownloadCompletionTasks();
+}
+
+void QLStoreKitHandler::UnpackFailed(const std::string& message, bool isDiskFull) {
+    LogError("{}", message);
+    QLAnalytics::QLIOSWrapperTestEvent("Unzip issue", "Error", "", "", message);
+    blockingView->SetActive(false);
+    DownloadedPackFailure();
+    if (isDiskFull) ShowDiskFullPopup();
+}
+
+}  // namespace quillory
