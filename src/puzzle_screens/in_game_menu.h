@@ -99,11 +99,14 @@ private:
     void StoreSwitch(Toggle& toggle, const char* key, Text& label);
     void ShowTopMenu();
     void HideTopMenu();
+    void MoveTopMenu(float arrowDegrees, float flapX, float barScale, float seconds, Ease ease);
     void ShowTopMenuAnimationCompleted() { topMenuInAnimation = false; }
 
     void StartHeightAnimation();
     /// CloseMenu without its click.
     void FoldMenu();
+    /// What the background panel and the dimming both do when they close.
+    void ReturnToBoard();
     void SetBlackout(bool on);
     void ShowPauseSign(bool shown);
     void changeAlpha(float a);

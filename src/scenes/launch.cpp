@@ -7,7 +7,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/message_popup.h"
-#include "scenes/puzzle_screens/setup_popup.h"
+#include "scenes/setup_popup.h"
 #include "scenes/transition_scenes.h"
 
 namespace quillory {

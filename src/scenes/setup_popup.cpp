@@ -1,4 +1,4 @@
-#include "scenes/puzzle_screens/setup_popup.h"
+#include "scenes/setup_popup.h"
 
 #include "puzzle_screens/difficulty_view_controller.h"
 #include "scenes/kit/kit.h"

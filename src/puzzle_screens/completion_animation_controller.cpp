@@ -1,0 +1,64 @@
+#include "puzzle_screens/completion_animation_controller.h"
+
+#include "core/constants.h"
+#include "core/game_director.h"
+#include "core/sound_fx_manager.h"
+#include "puzzle/game_play_manager.h"
+#include "puzzle_screens/timer.h"
+
+namespace quillory {
+namespace {
+
+constexpr int FRONT_CAMERA_DEPTH = 2;
+constexpr float SPIRAL_DEGREES = 720;
+constexpr float SPIRAL_SECONDS = 18;
+
+}  // namespace
+
+CompletionAnimationController::CompletionAnimationController() {
+    using Self = CompletionAnimationController;
+    Accept("SetTimer", &Self::SetTimer);
+    Accept("AnimationSoundShowFinalImageWithTilt", &Self::AnimationSoundShowFinalImageWithTilt);
+    Accept("RotationSpiral", &Self::RotationSpiral);
+    Accept("CheckReviewPopupAppearence", &Self::CheckReviewPopupAppearence);
+    Accept("CloseSceneToMenu", &Self::CloseSceneToMenu);
+}
+
+void CompletionAnimationController::OnEnable() {
+    timeContainer->SetActive(false);
+    Sounds().PlayPuzzleCompletion2();
+    gamePlayManager->timer->StopTimer();
+    labelTimeTaken->SetText(gamePlayManager->timer->GetFormatedTime());
+    imageCompleted->SetTexture(gamePlayManager->referenceImage->GetTexture());
+    if (Object* camera = FindObject(FRONT_CAMERA)) camera->Require<Camera>().SetDepth(FRONT_CAMERA_DEPTH);
+}
+
+void CompletionAnimationController::SetTimer() {
+    timeContainer->SetActive(Director().timerEnabled);
+}
+
+void CompletionAnimationController::AnimationSoundShowFinalImageWithTilt() {
+    Sounds().PlayPuzzleCompletion4();
+}
+
+void CompletionAnimationController::RotationSpiral() {
+    Spiral->Owner().SetRotation(0);
+    Tween(Spiral->Owner()).Rotate(SPIRAL_DEGREES, SPIRAL_SECONDS).Loop();
+}
+
+void CompletionAnimationController::CloseSceneToMenu() {
+    PlayClick();
+    Director().isGamePlayed = true;
+    Director().SaveGameState();
+    LoadScene(QLConstants::EMPTY_SCENE_1);
+}
+
+Object& CompletionAnimationController::InitializePrefeb(const std::string& path, Object& parent,
+                                                        Vec2 position) {
+    Object& copy = Instantiate(path, parent);
+    copy.SetScale(1);
+    copy.SetLocalPosition(position);
+    return copy;
+}
+
+}  // namespace quillory
