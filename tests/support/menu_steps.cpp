@@ -1,6 +1,9 @@
 #include "support/menu_steps.h"
 
+#include "core/game_director.h"
+#include "core/model/puzzle_states.h"
 #include "menus/hub/main_menu_hud_controller.h"
+#include "support/collection_steps.h"
 
 namespace support {
 
@@ -42,6 +45,22 @@ void OpenProfile(Player& player) {
 void AwaitHub(Player& player) {
     const auto& hub = player.WaitFor("/Canvas - Popup").Require<quillory::QLMainMenuHudController>();
     player.WaitUntil("the popup to stop sliding", [&] { return hub.isAnimComplete; });
+}
+
+void SaveGames(const std::string& pictureId, const std::vector<quillory::PuzzleChoice>& games) {
+    auto record = std::make_shared<quillory::QLProgressModel>(pictureId);
+    for (const auto& [type, rotation, timer] : games) {
+        for (int piece = 0; piece < PieceCount(type) / 3; ++piece) record->UpdateProgress(type, rotation, timer);
+    }
+    quillory::Director().puzzleStates->ReplaceProgressModel(record);
+}
+
+void OpenContinuePopup(Player& player) {
+    PressPlay(player);
+    player.TapText("IN PROGRESS");
+    ChoosePicture(player, 0);
+    player.WaitFor(quillory::QLMainMenuHudController::IN_PROGRESS_TEMPLATE);
+    AwaitHub(player);
 }
 
 }  // namespace support

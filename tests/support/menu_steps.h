@@ -1,6 +1,7 @@
 /// What a player does on the home screen and with the menu hub's panels.
 #pragma once
 
+#include "core/model/puzzle_type.h"
 #include "support/player.h"
 
 namespace support {
@@ -20,5 +21,10 @@ void OpenSettings(Player& player);
 void OpenProfile(Player& player);
 /// Waits until no popup of the hub is sliding.
 void AwaitHub(Player& player);
+
+/// Gives a picture a progress record in which each of these games is a third done. It has no saved boards.
+void SaveGames(const std::string& pictureId, const std::vector<quillory::QLDataModel::PuzzleChoice>& games);
+/// From the home screen, for the first picture of the first pack's in-progress tab.
+void OpenContinuePopup(Player& player);
 
 }  // namespace support

@@ -11,6 +11,7 @@
 #include "scenes/collection/picture_cell.h"
 #include "scenes/collection/premium_panels.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu_scene.h"
 
 namespace quillory {
 
@@ -199,11 +200,10 @@ void AddZoom(Object& panel, Menu& menu) {
 
 }  // namespace
 
-void BuildCollectionScreen(MenuScene& scene) {
-    auto& menu = scene.collectionCanvas.Add<Menu>();
-    scene.collection = menu;
-    menu.cam = scene.camera;
-    Object& panel = Group(scene.collectionCanvas, "Panel - MyCollection");
+QLMyCollectionMenu& BuildCollectionScreen(Object& canvas, Camera& camera) {
+    auto& menu = canvas.Add<Menu>();
+    menu.cam = camera;
+    Object& panel = Group(canvas, "Panel - MyCollection");
     menu.myCollectionPanel = panel;
 
     AddBoard(panel);
@@ -218,14 +218,7 @@ void BuildCollectionScreen(MenuScene& scene) {
     AddDownloadLook(panel, menu);
     AddZoom(panel, menu);
     panel.SetActive(false);
-}
-
-void LinkCollectionScreen(MenuScene& scene) {
-    Menu& menu = *scene.collection;
-    menu.menuHud = scene.hub;
-    menu.homeViewController = scene.home;
-    menu.shopView = scene.store;
-    menu.shopImages = scene.packDetail;
+    return menu;
 }
 
 }  // namespace quillory

@@ -2,11 +2,11 @@
 /// the picture's title below.
 #pragma once
 
-#include "scenes/menu_scene.h"
+#include "menus/collection/collection_menu.h"
 
 namespace quillory {
 
-void BuildCollectionScreen(MenuScene& scene);
-void LinkCollectionScreen(MenuScene& scene);
+/// The controller goes on the canvas itself; its links to other screens are left to the menu scene.
+QLMyCollectionMenu& BuildCollectionScreen(Object& canvas, Camera& camera);
 
 }  // namespace quillory
