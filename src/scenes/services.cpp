@@ -6,6 +6,7 @@
 #include "core/sound_fx_manager.h"
 #include "net/cloud_logic_manager.h"
 #include "net/network_controller.h"
+#include "scenes/download_bar.h"
 #include "services/analytics_service_starter.h"
 #include "services/local_notification_controller.h"
 #include "store/discovery/premium_pack_timer.h"
@@ -63,6 +64,7 @@ void BuildServices(Object& root) {
     root.AddChild("Analytics").Add<AnalyticsServiceStarter>();
     BuildDirector(root.AddChild("GameDirector"));
     root.AddChild("CloudLogicManager").Add<CloudLogicManager>();
+    BuildDownloadManager(root.AddChild("StoreKitHandler"));
     root.AddChild("PopupController").Add<QLPopupController>();
     root.AddChild("LowMemoryTrigger").Add<LowMemoryTrigger>();
 }
