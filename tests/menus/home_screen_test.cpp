@@ -59,7 +59,7 @@ TEST(HomeScreen, TheButtonsFlyInAfterAPauseAndAgainAfterTheStore) {
 
 TEST(HomeScreen, TheLikeButtonOpensTheStorePage) {
     LocalHost host;
-    host.Configure("storeLink", "https://store.example/quillory");
+    host.Configure("storeLinkAndroid", "https://store.example/quillory");
     Player player({.settings = host.Settings()});
     ReachHome(player);
     player.Tap("Button - Like");
@@ -105,6 +105,7 @@ TEST(HomeScreen, PlayUncoversTheFirstBuiltInPackAndTheWayBackRestartsTheSlidesho
     player->Back();
     player->Wait(1);
     ASSERT_TRUE(Player::Has(STORE));
+    DismissWhatsNew(player);
     player->Back();
     ReachHome(player);
     EXPECT_EQ(LoadedPictures(slideshow), std::vector{1});
@@ -123,6 +124,7 @@ TEST(HomeScreen, OnlyTheFirstOfSeveralQuickTapsLeavesIt) {
 
     EXPECT_EQ(player.Count("sound", "generalButton"), 1);
     EXPECT_FALSE(Player::Has("Panel - MyCollection"));
+    DismissWhatsNew(player);
     EXPECT_TRUE(GraphicAt(ScreenSize() / 2.0f)->IsWithin(*FindObject(STORE)));
 }
 
@@ -146,6 +148,7 @@ TEST(HomeScreen, ANotificationAtLaunchOpensItsPackOnlyWhenOnlineAndKnown) {
 
         player->Back();
         player->Wait(1);
+        DismissWhatsNew(player);
         player->Back();
         PressPlay(player);
     }

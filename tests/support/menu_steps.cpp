@@ -28,6 +28,13 @@ void PressPlay(Player& player) {
 
 void PressShop(Player& player) {
     LeaveHomeBy(player, "Home Screen/Buttons/Button - Shop");
+    DismissWhatsNew(player);
+}
+
+void DismissWhatsNew(Player& player) {
+    if (!Player::Sees("What's New")) return;
+    player.TapText("OK");
+    player.WaitUntil("the note to go", [] { return !Player::Has("General - Popup"); });
 }
 
 void OpenSettings(Player& player) {

@@ -15,6 +15,8 @@ void ReachHome(Player& player);
 /// Each starts at or before the home screen, and returns once that has gone.
 void PressPlay(Player& player);
 void PressShop(Player& player);
+/// Answers the note that the store shows on a first visit, if it is up. PressShop does this itself.
+void DismissWhatsNew(Player& player);
 
 /// Each returns when its panel has come to rest.
 void OpenSettings(Player& player);

@@ -20,6 +20,7 @@ const Leg HOME("home", [](const Album& album) {
         album.Shoot(player, "picture-" + std::to_string(picture));
         player->Wait(SLIDE_SECONDS);
     }
+    player->Wait(SLIDE_SECONDS - 2.5);
     OpenSettings(player);
     album.Shoot(player, "settings");
     player->Back();
@@ -42,6 +43,7 @@ const Leg PROFILE("profile", [](const Album& album) {
     AwaitHub(player);
     player->Back();
     player->Wait(2);
+    DismissWhatsNew(player);
     album.Shoot(player, "button-over-store");
 });
 

@@ -19,7 +19,7 @@ constexpr Vec2 PLAQUE_SIZE{1184, 416};
 constexpr float WORDMARK_HEIGHT = 184;
 
 /// The middle of every main button lies this far above the bottom of the screen.
-constexpr float BUTTONS_Y = 240;
+constexpr float BUTTONS_Y = 208;
 constexpr Vec2 PLAY_SIZE{608, 208};
 constexpr Vec2 SIDE_BUTTON_SIZE{496, 160};
 constexpr float SIDE_BUTTON_X = (PLAY_SIZE.x + SIDE_BUTTON_SIZE.x) / 2 + 3 * theme::STEP;
