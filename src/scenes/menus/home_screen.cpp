@@ -24,6 +24,8 @@ constexpr Vec2 PLAY_SIZE{608, 208};
 constexpr Vec2 SIDE_BUTTON_SIZE{496, 160};
 constexpr float SIDE_BUTTON_X = (PLAY_SIZE.x + SIDE_BUTTON_SIZE.x) / 2 + 3 * theme::STEP;
 constexpr float BUTTON_CORNER = 40;
+/// Quietens the picture behind the buttons.
+constexpr float SHADE_HEIGHT = 560;
 
 /// Each picture is large enough to fill the screen from one end of its motion to the other.
 std::array<Spot, HOME_PICTURES> PictureSpots(Vec2 screen) {
@@ -49,6 +51,7 @@ HomeScreenAnimationTween& BuildSlideshow(Object& screen, Object& canvas) {
         slideshow.resourceSpriteArray.at(index) = fmt::format("Home/{}", index + 1);
         ++index;
     }
+    Gradient(frame, "Shade", Bottom(SHADE_HEIGHT), theme::INK.WithAlpha(0.5f), anchor::BOTTOM);
     slideshow.whiteSlide = Fill(frame, "White Slide", Whole(), WHITE.WithAlpha(0));
     return slideshow;
 }
@@ -82,8 +85,8 @@ Button& MainButton(Object& row, const std::string& name, float x, Vec2 size, Ton
     Object& content = Group(face, "Content", Centred({0, size.y}));
     const float iconSize = size.y * 0.48f;
     Glyph(content, "Icon", Centred(Vec2(iconSize)), icon, iconSize, tone.content);
-    Text& label = Label(content, "Label", Centred(size), caption, {theme::Weight::Bold, size.y * 0.36f},
-                        tone.content);
+    Text& label =
+        Label(content, "Label", Centred(size), caption, {theme::Weight::Bold, size.y * 0.36f}, tone.content);
     label.Owner().SetWidth(label.PreferredSize().x);
     content.Add<RowLayout>(theme::STEP);
     return button;
@@ -118,8 +121,6 @@ HomeScreenViewController& BuildHomeScreen(Object& canvas, QLMainMenuHudControlle
     auto& home = screen.Add<HomeScreenViewController>();
     home.tweenAnimation = BuildSlideshow(screen, canvas);
     home.homeAnimationObject = home.tweenAnimation->Owner();
-    Gradient(screen, "Shade", Bottom(2 * BUTTONS_Y + 6 * theme::STEP), theme::INK.WithAlpha(0.5f),
-             anchor::BOTTOM);
     home.anim = BuildIntro(screen, BuildTitle(screen));
     BuildButtons(screen, home, hub);
     home.blocker = Blocker(screen, "Blocker").Owner();
