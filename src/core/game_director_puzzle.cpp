@@ -3,12 +3,14 @@
 #include "core/model/puzzle_states.h"
 #include "core/popup_controller.h"
 #include "core/utility.h"
+#include "net/store_kit_handler.h"
 
 namespace quillory {
 
 void GameDirector::RunPuzzleScene() {
     QLConstants::IS_WON = false;
     isCameFromGame = true;
+    QLStoreKitHandler::Instance()->HideProgressBarOnSceneChange();
     QLPopupController::Instance()->ClearQueue();
     LoadScene(QLConstants::EMPTY_SCENE);
 }

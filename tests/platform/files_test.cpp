@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "failing_disk.h"
+#include "support/failing_disk.h"
 #include "platform/preferences.h"
 #include "platform/replacement.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "failing_disk.h"
+#include "support/failing_disk.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "scoped_variable.h"

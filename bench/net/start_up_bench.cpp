@@ -1,0 +1,79 @@
+#include <thread>
+
+#include "core/constants.h"
+#include "core/game_director.h"
+#include "core/model/pack.h"
+#include "figures.h"
+#include "support/local_host.h"
+#include "support/net_steps.h"
+#include "support/zip_bytes.h"
+
+namespace {
+
+using support::Player;
+
+constexpr int RUNS = 3;
+constexpr double FRAME_MILLISECONDS = 16;
+
+/// One frame as a window runs it: drawn, and followed by a rest until the next is due. Answers its work.
+double PacedFrame(Player& player) {
+    const double work = bench::Milliseconds([&] {
+        player->device.AdvanceClock(drive::FRAME_SECONDS);
+        player->app.Update(drive::FRAME_SECONDS, {});
+        player->app.Draw();
+    });
+    std::this_thread::sleep_for(std::chrono::duration<double>(drive::FRAME_SECONDS - work / 1000));
+    return work;
+}
+
+void RunToMenus(Player& player) {
+    while (engine::ActiveSceneName() != quillory::QLConstants::MENU_SCENE) PacedFrame(player);
+}
+
+void LaunchToMenus(benchmark::State& state) {
+    const support::LocalHost host;
+    double first = 0, later = 0;
+    for ([[maybe_unused]] auto run : state) {
+        std::optional<Player> player;
+        first += bench::Milliseconds([&] { RunToMenus(player.emplace(support::PlayerSetup{.settings = host.Settings()})); });
+        player->Kill();
+        later += bench::Milliseconds([&] {
+            player->Launch();
+            RunToMenus(*player);
+        });
+    }
+    bench::Report({"Start-up: first launch to the menus", first / RUNS, "ms", 2000});
+    bench::Report({"Start-up: later launch to the menus", later / RUNS, "ms", 500});
+}
+BENCHMARK(LaunchToMenus)->Iterations(RUNS);
+
+std::string FiftyMegabytesOfPictures() {
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < 50; ++i) files[fmt::format("images/{}.jpg", i)] = std::string(1'000'000, 'x');
+    return support::ZipOf(files);
+}
+
+void LargePack(benchmark::State& state) {
+    support::LocalHost host;
+    host.Reply("Woodland/images", FiftyMegabytesOfPictures());
+    double transferring = 0, unpacking = 0;
+    for ([[maybe_unused]] auto run : state) {
+        Player player({.settings = host.Settings()});
+        support::ReachMenus(player);
+        // The screen behind the bar has figures of its own.
+        engine::DefineScene("Still", [](engine::Object&) {});
+        engine::LoadScene("Still");
+        support::GetPack("woodland");
+        player->app.Draw();
+        while (support::Pack("woodland")->IsDownloadinginProgress) {
+            double& longest = quillory::Director().isPackDownloadRunning ? transferring : unpacking;
+            longest = std::max(longest, PacedFrame(player));
+        }
+        if (!Player::Sees("Download Complete")) return state.SkipWithError("the pack did not arrive");
+    }
+    bench::Report({"Download: longest frame while 50 MB transfer", transferring, "ms", FRAME_MILLISECONDS});
+    bench::Report({"Download: longest frame while they are unpacked", unpacking, "ms"});
+}
+BENCHMARK(LargePack)->Iterations(RUNS);
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "net/network_controller.h"
+#include "net/picture_fetch.h"
+#include "online.h"
+
+namespace quillory {
+namespace {
+
+const std::string WOODLAND = "Packs/Woodland/thumb_s/0.jpg", SKIES = "Packs/Skies/thumb_s/0.jpg";
+
+class Observer : public Component, public IQLDailyFreeImageDelegate {
+public:
+    void ImageDownloadSuccess(const FetchedPicture& picture) override { widths.push_back(picture.Pixels().width); }
+    void ImageDownloadFailed() override { widths.push_back(FAILED); }
+    void UpdateDownloadProgress(float sample) override { progress.push_back(sample); }
+
+    static constexpr int FAILED = 0;
+    /// One for each outcome heard.
+    std::vector<int> widths;
+    std::vector<float> progress;
+};
+
+template <class Base>
+class WithPictures : public Base {
+protected:
+    void SetUp() override {
+        this->Start();
+        Object& object = CreateObject("Tile");
+        observer = object.Add<Observer>();
+        tile = object.Add<PictureFetch>();
+        tile->image = object.AddChild("Picture").Add<Image>();
+        tile->indicator = object.AddChild("Spinner");
+        this->host.ForgetRequests();
+    }
+
+    void Download(const std::string& path) { Director().Network()->DownloadDailyFreeImage(path, observer); }
+    void Fetch(PictureAddress address, const std::string& cachePath = "Cache/tile.jpg") {
+        tile->ShowWaiting();
+        tile->Fetch({std::move(address), cachePath, [this] { ++arrivals; }});
+    }
+    void WaitForTile() {
+        this->player.WaitUntil("the tile", [&] { return !tile->IsFetching(); }, Base::PATIENCE_SECONDS);
+    }
+    void WaitForOutcome() {
+        this->player.WaitUntil("an outcome", [&] { return !observer->widths.empty(); }, Base::PATIENCE_SECONDS);
+        this->player->Wait(1);
+    }
+
+    Ref<Observer> observer;
+    Ref<PictureFetch> tile;
+    int arrivals = 0;
+};
+
+using Pictures = WithPictures<Online>;
+
+TEST_F(Pictures, AreShownAndCachedAndThenNotFetchedAgain) {
+    host.Reply("Café", platform::EncodePng(platform::Bitmap(7, 5, {9, 9, 9, 255})));
+    const PictureFetch::Order order{PictureAddress::OnContentHost("Packs/Café #1?/0.jpg"), "Cache/tile.jpg"};
+    tile->ShowCachedOrFetch(order);
+    EXPECT_TRUE(Player::Has("Tile/Spinner"));
+    WaitForTile();
+    EXPECT_EQ(host.Requests("Packs/Caf").at(0).target, "/files/Packs/Caf%C3%A9%20%231%3F/0.jpg");
+    EXPECT_FALSE(Player::Has("Tile/Spinner"));
+    EXPECT_THAT(*Stored("Cache/tile.jpg"), testing::StartsWith("\xFF\xD8"));
+
+    tile->Clear();
+    tile->ShowCachedOrFetch(order);
+    EXPECT_FALSE(tile->IsFetching());
+    EXPECT_EQ(tile->image->GetTexture()->Size(), Vec2(7, 5));
+}
+
+TEST_F(Pictures, BelongToWhatTheTileShowsNow) {
+    host.Break(WOODLAND, Fault::Silent);
+    Fetch(PictureAddress::OnContentHost(WOODLAND), "Cache/first.jpg");
+    player.WaitUntil("the request", [&] { return Asked(WOODLAND) == 1; });
+    Fetch(PictureAddress::OnContentHost(SKIES), "Cache/second.jpg");
+    WaitForTile();
+    host.Mend();
+    player->Wait(1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(Stored("Cache/second.jpg") && !Stored("Cache/first.jpg"));
+}
+
+TEST_F(Pictures, FromAnywhereGetNoKeyAndMustBeOnTheWeb) {
+    host.Reply("banner", platform::EncodeJpeg(platform::Bitmap(8, 8)));
+    Fetch(PictureAddress::Anywhere(host.FilesUrl() + "banner"));
+    WaitForTile();
+    const auto sent = host.Requests("banner").at(0);
+    EXPECT_EQ(sent.Header("x-api-key") + sent.Header("authorization"), "");
+
+    Fetch(PictureAddress::Anywhere("file://" + player.File("Cache/tile.jpg")));
+    WaitForTile();
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Pictures, ShareOneSignInAndFailWithoutAToken) {
+    ExpireToken();
+    host.Break("login", Fault::ServerError);
+    Download(WOODLAND);
+    Fetch(PictureAddress::OnContentHost(SKIES));
+    WaitForOutcome();
+    EXPECT_THAT(observer->widths, testing::ElementsAre(Observer::FAILED));
+    EXPECT_FALSE(tile->IsFetching());
+    EXPECT_EQ(Asked("login"), 1);
+    EXPECT_EQ(Asked(WOODLAND) + Asked(SKIES), 0);
+}
+
+TEST_F(Pictures, ReportProgressWhileSlowAndGiveWayToTheNext) {
+    host.Break(WOODLAND, Fault::Stalled);
+    Download(WOODLAND);
+    player->Wait(1.2);
+    EXPECT_THAT(observer->progress, testing::ElementsAre(testing::FloatNear(0.5f, 0.01f)));
+
+    Download("Packs/Skies/thumb_s-hd/0.jpg");
+    host.Mend();
+    WaitForOutcome();
+    EXPECT_THAT(observer->widths, testing::ElementsAre(675));
+    EXPECT_EQ(observer->progress.size(), 1u);
+}
+
+struct PictureRequest {
+    const char* name;
+};
+
+using PictureFaults = WithPictures<OverFaults<PictureRequest>>;
+
+TEST_P(PictureFaults, FailOnceAndLeaveTheCacheAlone) {
+    platform::ReplaceFile(player.File("Cache/tile.jpg"), "earlier");
+    host.Break(request.name, fault);
+    Download(WOODLAND);
+    Fetch(PictureAddress::OnContentHost(WOODLAND));
+    WaitForTile();
+    WaitForOutcome();
+    EXPECT_THAT(observer->widths, testing::ElementsAre(Observer::FAILED));
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_TRUE(Player::Has("Tile/Spinner"));
+    EXPECT_EQ(Stored("Cache/tile.jpg"), "earlier");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PictureFaults,
+                         testing::Combine(testing::Values(PictureRequest{"Woodland"}), testing::ValuesIn(FAULTS)),
+                         PictureFaults::Name);
+
+}  // namespace
+}  // namespace quillory
