@@ -46,6 +46,7 @@ public:
     /// The pack finished last, which Play opens.
     const PackPtr& GetDownloadedSubcatModel() const { return downloadedSubcatModel; }
 
+    bool IsBarVisible() const;
     void SetDownloadBlocker(bool isActive);
     void HideProgressBarOnSceneChange();
     void ShowProgressBarOnSceneChange();
@@ -99,7 +100,6 @@ private:
     void UnpackFailed(const std::string& message, bool isDiskFull);
 
     // The bar and its popups.
-    bool IsBarVisible() const;
     void SetCameraState(bool state);
     void UpdateProgress();
     std::string GetDownloadMessage() const;

@@ -16,6 +16,7 @@ namespace quillory {
 namespace {
 
 constexpr double CACHED_PICTURE_SECONDS = 0.01;
+constexpr float LABEL_PADDING = 28;
 
 }  // namespace
 
@@ -23,6 +24,7 @@ void ShopPromotion::UpdateFields(const QLPromotionModel& promotionModel) {
     nameCategory->SetText(promotionModel.PromotionPackName);
     featuredLabel->SetText(promotionModel.FeaturedLabel);
     featuredBg->SetEnabled(!promotionModel.FeaturedLabel.empty());
+    featuredBg->Owner().SetWidth(featuredLabel->PreferredSize().x + 2 * LABEL_PADDING);
     _subcatModel = Director().MetaDataModel->GetSubcategoryWithId(promotionModel.PromotionPackId);
     if (!_subcatModel) return picture->Clear();
     LoadSubcategoryData();

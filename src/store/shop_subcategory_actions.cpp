@@ -98,7 +98,7 @@ void ShopSubcategory::DeleteFiles() {
 void ShopSubcategory::CheckAndRemovePlayButton(const QLSubCategoryModel& subCatSelected) {
     QLStoreKitHandler& downloads = *QLStoreKitHandler::Instance();
     const PackPtr& last = downloads.GetDownloadedSubcatModel();
-    if (last && last->SubCatName == subCatSelected.SubCatName && downloads._camera->ActiveSelf()) {
+    if (last && last->SubCatName == subCatSelected.SubCatName && downloads.IsBarVisible()) {
         downloads.ResetProgressBar();
     }
 }

@@ -34,15 +34,16 @@ ScrollView& Row(Object& object) {
 /// Rounds off a picture's corners by covering them with the store's ink.
 void RoundOff(Object& picture) {
     constexpr float COVER = 12;
-    kit::Outline(picture, "Corners", kit::Whole(Insets::All(-COVER)), theme::INK, COVER, theme::CORNER + COVER);
+    kit::Outline(picture, "Corners", kit::Whole(Insets::All(-COVER)), theme::INK, COVER,
+                 theme::CORNER + COVER);
 }
 
 void BuildBannerTexts(Object& card, ShopPromotion& banner) {
     const auto line = [&](const char* name, float y, theme::Type type, Color color) -> Text& {
-        return kit::Label(card, name, kit::At(anchor::LEFT, {5 * STEP, y}, {900, type.size * 1.4f}), "", type, color,
-                          anchor::LEFT);
+        return kit::Label(card, name, kit::At(anchor::LEFT, {5 * STEP, y}, {900, type.size * 1.4f}), "", type,
+                          color, anchor::LEFT);
     };
-    Object& badge = kit::Badge(card, "Badge", kit::At(anchor::LEFT, {5 * STEP, 144}, {280, 60}), "");
+    Object& badge = kit::Badge(card, "Badge", kit::At(anchor::LEFT, {5 * STEP, 144}, {0, 60}), "");
     banner.featuredBg = badge.Require<Image>();
     banner.featuredLabel = badge.FindChild("Label")->Require<Text>();
     banner.title = line("Title", 32, {theme::Weight::Bold, 96}, theme::PAPER);
@@ -70,10 +71,10 @@ void BuildFreeHeader(Object& object) {
     season.image2 = kit::Art(object, "gift_hearts", gift).Owner();
     season.image1->SetActive(false);
     season.image2->SetActive(false);
-    kit::Label(object, "Headline", kit::Bottom(72, {.bottom = 84}), "Ready to play", {theme::Weight::Bold, 56},
-               theme::PAPER);
-    kit::Label(object, "Caption", kit::Bottom(48, {.bottom = 36}), "Pick a pack and start piecing", theme::BODY,
-               theme::PAPER);
+    kit::Label(object, "Headline", kit::Bottom(72, {.bottom = 84}), "Ready to play",
+               {theme::Weight::Bold, 56}, theme::PAPER);
+    kit::Label(object, "Caption", kit::Bottom(48, {.bottom = 36}), "Pick a pack and start piecing",
+               theme::BODY, theme::PAPER);
 }
 
 void BuildNoResults(Object& object) {
@@ -87,13 +88,16 @@ void BuildRateUsRow(Object& object) {
     script.image = kit::Picture(object, "Card", kit::Whole({MARGIN, 2 * STEP, MARGIN, 3 * STEP}));
     Object& card = script.image->Owner();
     RoundOff(card);
-    kit::Label(card, "Title", kit::Centred({1200, 96}, {0, 136}), "Enjoying Quillory?", theme::TITLE, theme::PAPER);
+    kit::Label(card, "Title", kit::Centred({1200, 96}, {0, 136}), "Enjoying Quillory?", theme::TITLE,
+               theme::PAPER);
     kit::Label(card, "Caption", kit::Centred({1200, 56}, {0, 48}),
-               "A rating helps others to find us, and your ideas make the game better.", theme::BODY, theme::PAPER);
+               "Leave a rating, or tell us what could be better.", theme::BODY, theme::PAPER);
     const Vec2 size{440, theme::BUTTON_HEIGHT};
-    kit::TextButton(card, "Button - Rate", kit::Centred(size, {-236, -112}), "RATE US", kit::tone::AMBER, Icon::Star)
+    kit::TextButton(card, "Button - Rate", kit::Centred(size, {-236, -112}), "RATE US", kit::tone::AMBER,
+                    Icon::Star)
         .OnTap(script, &QLRateusBannerScript::RateusButtonTap);
-    kit::TextButton(card, "Button - Feedback", kit::Centred(size, {236, -112}), "FEEDBACK", kit::tone::PAPER, Icon::Mail)
+    kit::TextButton(card, "Button - Feedback", kit::Centred(size, {236, -112}), "FEEDBACK", kit::tone::PAPER,
+                    Icon::Mail)
         .OnTap(script, &QLRateusBannerScript::FeedbackButtonTap);
 }
 
@@ -116,7 +120,9 @@ void BuildBanner(Object& object) {
     object.Add<Button>().OnTap(banner, &ShopPromotion::SubcategorySelected);
     banner.picture = object.Add<PictureFetch>();
     banner.picture->image = kit::Picture(card, "Image", kit::Whole());
-    banner.picture->indicator = kit::Spinner(card, "Indicator", kit::Centred(Vec2(96), {320, 0}), theme::PAPER);
+    banner.picture->indicator =
+        kit::Spinner(card, "Indicator", kit::Centred(Vec2(96), {320, 0}), theme::PAPER);
+    kit::Gradient(card, "Shade", kit::Left(1200), theme::INK.WithAlpha(0.72f), anchor::LEFT);
     RoundOff(card);
     BuildBannerTexts(card, banner);
 }
@@ -124,9 +130,10 @@ void BuildBanner(Object& object) {
 void BuildPageDot(Object& object) {
     object.Place(anchor::CENTRE, {0, 0}, Vec2(PAGE_DOT));
     const auto dot = [&](const char* name, Color color) -> Object& {
-        return kit::Rounded(object, name, kit::Whole(), color, PAGE_DOT / 2).Owner();
+        return kit::Rounded(object, name, kit::Whole(), color, 2 * PAGE_DOT).Owner();
     };
-    kit::ShowByState(object.Add<Toggle>(), dot("On", theme::PAPER), dot("Off", theme::PAPER.WithAlpha(0.25f)));
+    kit::ShowByState(object.Add<Toggle>(), dot("On", theme::PAPER),
+                     dot("Off", theme::PAPER.WithAlpha(0.25f)));
 }
 
 }  // namespace quillory

@@ -7,6 +7,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/store/pack_tile.h"
 #include "scenes/store/store_rows.h"
+#include "store/clear_of_download_bar.h"
 #include "store/discovery/search_controller.h"
 #include "store/discovery/search_field.h"
 #include "store/shop_view_controller.h"
@@ -84,7 +85,9 @@ void BuildBar(Object& panel, Shop& shop) {
 
 void BuildRowWindow(Object& panel, Shop& shop) {
     Object& body = kit::Group(panel, "Body", kit::Whole({.top = MENU_BAR_HEIGHT}));
-    shop.verticalScrollView = kit::Scroller(body, "Scroll View", kit::Whole(), Axis::Vertical);
+    Object& room = kit::Group(body, "Room");
+    room.Add<ClearOfDownloadBar>();
+    shop.verticalScrollView = kit::Scroller(room, "Scroll View", kit::Whole(), Axis::Vertical);
     // So that the content is at its top when its local y is 0.
     shop.verticalScrollView->Owner().SetPivot(anchor::TOP);
     Object& grid = shop.verticalScrollView->Content();

@@ -105,7 +105,7 @@ Json BannerNodes(const PackList& list, Edition edition) {
         nodes.push_back({{"objectId", "banner-" + pack.Id()},
                          {"featured_label", banner.label},
                          {"promotionPackId", pack.Id()},
-                         {"promotionPackName", pack.title},
+                         {"promotionPackName", banner.tagline},
                          {"sortOrder", nodes.size()},
                          {"image", banner.HdPath()},
                          {"image_NHD", banner.SdPath()}});
@@ -114,7 +114,8 @@ Json BannerNodes(const PackList& list, Edition edition) {
 }
 
 std::string Catalogue(const PackList& list, Edition edition) {
-    return Json{{"Categories", CategoryNodes(list, edition)}, {"Promotions", BannerNodes(list, edition)}}.dump();
+    return Json{{"Categories", CategoryNodes(list, edition)}, {"Promotions", BannerNodes(list, edition)}}
+        .dump();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void from_json(const json& node, Category& category) {
 }
 
 void from_json(const json& node, Banner& banner) {
-    banner = {node.at("pack"), node.at("label"), node.get<View>()};
+    banner = {node.at("pack"), node.at("label"), node.at("tagline"), node.get<View>()};
 }
 
 namespace {

@@ -46,7 +46,8 @@ struct View {
 struct Banner {
     /// The folder of the pack that it promotes.
     std::string pack;
-    std::string label;
+    /// The word on its badge, and the line below the pack's name.
+    std::string label, tagline;
     View view;
 
     std::string HdPath() const { return "Banners/" + pack + "-hd.jpg"; }

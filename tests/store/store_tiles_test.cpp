@@ -1,0 +1,116 @@
+#include "core/model/archived_packs.h"
+#include "core/model/pack.h"
+#include "core/utility.h"
+#include "engine/ui/image.h"
+#include "storefront.h"
+
+namespace quillory {
+namespace {
+
+using namespace support;
+using StoreTiles = Storefront;
+
+TEST_F(StoreTiles, OnlyTheQuestionAnsweredYesIsActedOn) {
+    AddCategory("Birds", {MakePack("owls")});
+    Player& player = Enter();
+    UseTileButton(player, TileOf(player, "owls"), "Download", "NO");
+    EXPECT_TRUE(host.Requests(".zip").empty());
+    Download("owls");
+    ChooseTab(player, "My Packs");
+    ShopSubcategory& tile = TileOf(player, "owls");
+
+    UseTileButton(player, tile, "Archive", "NO");
+    UseTileButton(player, tile, "Delete");
+    EXPECT_FALSE(Utility::IsDownloaded(*tile.Pack()));
+    EXPECT_FALSE(ArchivedSubcategoriesController::ContainsSubcategory("owls"));
+
+    host.ForgetRequests();
+    UseTileButton(player, tile, "Download", "NO");
+    UseTileButton(player, tile, "Archive");
+    EXPECT_TRUE(ArchivedSubcategoriesController::ContainsSubcategory("owls"));
+    EXPECT_TRUE(host.Requests(".zip").empty());
+}
+
+TEST_F(StoreTiles, ATileKeepsItsStateWhileItIsScrolledFarAway) {
+    std::vector<JsonNode> packs;
+    for (int i = 0; i < 20; ++i) packs.push_back(MakePack(fmt::format("p{}", i), {{"sortOrder", i}}));
+    AddCategory("Birds", packs);
+    Player& player = Enter();
+    host.Break(".zip", Fault::Stalled);
+    UseTileButton(player, TileOf(player, "p0"), "Download");
+
+    EXPECT_FALSE(TileOf(player, "p19").overLay->ActiveSelf());
+    EXPECT_LT(Store().Owner().GetAllInChildren<ShopSubcategory>().size(), 10);
+    ShopSubcategory& tile = TileOf(player, "p0");
+    EXPECT_TRUE(tile.overLay->ActiveSelf());
+    player.Tap(tile.Owner());
+    EXPECT_FALSE(Player::Has("Panel - Shop Subcategory"));
+
+    host.Mend();
+    player.WaitUntil("the pack is there", [&] { return tile.deleteTag->ActiveSelf(); });
+    EXPECT_FALSE(tile.overLay->ActiveSelf());
+    EXPECT_FALSE(tile.downloadTag->ActiveSelf());
+}
+
+TEST_F(StoreTiles, AnArchivedTileStaysLockedUntilItsViewIsBuiltAgain) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) AddCategory(name, {MakePack(name)});
+    Player& player = Enter();
+    for (const char* id : {"a", "b", "c", "d", "e"}) Download(id);
+    ChooseTab(player, "My Packs");
+    UseTileButton(player, TileOf(player, "a"), "Archive");
+
+    TileOf(player, "e");
+    TapTile(player, "a");
+    player->Wait(1);
+    EXPECT_TRUE(Player::Sees("Moved to\n\"ARCHIVE\""));
+
+    ChooseTab(player, "Archive");
+    EXPECT_FALSE(Player::Sees("Moved to"));
+    UseTileButton(player, TileOf(player, "a"), "Archive");
+    EXPECT_TRUE(Player::Sees("Moved to\n\"MY PACKS\""));
+}
+
+TEST_F(StoreTiles, AnAnswerThatIsNoPictureIsNotCachedAndIsFetchedAgain) {
+    AddCategory("Free", {MakePack("owls")}, false);
+    AddBanner("owls");
+    host.Break("cover", Fault::Garbage);
+    Player& player = Enter();
+    player->Wait(1);
+    EXPECT_FALSE(TileOf(player, "owls").image->GetTexture());
+    EXPECT_FALSE(Utility::IsFileExistInDocumentDirectory("Shop/owls.jpg"));
+    EXPECT_FALSE(Utility::IsFileExistInDocumentDirectory("Promotion/owls.jpg"));
+
+    host.Mend();
+    player->Back();
+    OpenStore(player);
+    player.WaitUntil("both pictures are cached", [] {
+        return Utility::IsPicturePresent("Shop/owls.jpg") && Utility::IsPicturePresent("Promotion/owls.jpg");
+    });
+    EXPECT_TRUE(TileOf(player, "owls").image->GetTexture());
+}
+
+TEST_F(StoreTiles, PicturesAreFetchedOnceUntilTheirVersionChanges) {
+    AddCategory("Birds", {MakePack("owls")});
+    AddBanner("owls");
+    const auto fetches = [&] {
+        (*game)->Wait(1);
+        return std::pair{host.Requests("Woodland/cover-hd.jpg").size(),
+                         host.Requests("Skies/cover.jpg").size()};
+    };
+    Enter();
+    EXPECT_THAT(fetches(), testing::Pair(1, 1));
+    Relaunch();
+    EXPECT_THAT(fetches(), testing::Pair(1, 1));
+
+    host.Configure("storeVersion", "77");
+    Relaunch();
+    EXPECT_THAT(fetches(), testing::Pair(2, 1));
+    host.Configure("featuredPacksVersion", "77");
+    Relaunch();
+    EXPECT_THAT(fetches(), testing::Pair(2, 2));
+    Relaunch();
+    EXPECT_THAT(fetches(), testing::Pair(2, 2));
+}
+
+}  // namespace
+}  // namespace quillory
