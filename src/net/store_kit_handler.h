@@ -21,7 +21,7 @@ class QLStoreKitHandler : public SceneSurvivor<QLStoreKitHandler>,
                           public SubcategoryDownloadProgressDelegate {
 public:
     /// How much of the bottom of the screen the bar covers.
-    static constexpr float BAR_HEIGHT = 160;
+    static constexpr float BAR_HEIGHT = 128;
 
     /// The bar is visible while this is active.
     Ref<Object> _camera;

@@ -16,8 +16,8 @@ using Manager = QLStoreKitHandler;
 constexpr int BAR_DEPTH = 12;
 
 constexpr float CONTENT_WIDTH = 1600;
-constexpr float SIGN_SIZE = 6 * theme::STEP;
-constexpr Vec2 BUTTON_SIZE{20 * theme::STEP, theme::FINGER};
+constexpr float SIGN_SIZE = 5 * theme::STEP;
+constexpr Vec2 BUTTON_SIZE{20 * theme::STEP, 6 * theme::STEP};
 constexpr float TEXT_WIDTH = 30 * theme::STEP;
 constexpr float GAP = 2 * theme::STEP;
 
@@ -40,9 +40,11 @@ constexpr State COMPLETE{
 Object& BuildState(Object& row, Manager& manager, const State& state) {
     Object& group = Group(row, state.name);
     RoundFace(Group(group, "Sign", Left(SIGN_SIZE)), "Disc", state.signTone, state.sign, SIGN_SIZE);
-    TextButton(group, fmt::format("Button - {} Download", state.name), At(anchor::RIGHT, {0, 0}, BUTTON_SIZE),
-               state.caption, state.buttonTone, state.buttonIcon)
-        .OnTap(manager, state.action);
+    // A finger finds the button over the bar's whole height.
+    Button& button = TapArea(group, fmt::format("Button - {} Download", state.name), Right(BUTTON_SIZE.x));
+    button.OnTap(manager, state.action);
+    Face(Group(Dress(button), "Pill", Centred(BUTTON_SIZE)), "Face", state.buttonTone, state.caption,
+         state.buttonIcon);
     group.SetActive(false);
     return group;
 }

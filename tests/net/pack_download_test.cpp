@@ -4,7 +4,9 @@
 #include "engine/ui/slider.h"
 #include "net/store_kit_handler.h"
 #include "online.h"
+#include "platform/unicode.h"
 #include "support/failing_disk.h"
+#include "support/menu_steps.h"
 #include "support/zip_bytes.h"
 
 namespace quillory {
@@ -38,6 +40,7 @@ protected:
 };
 
 TEST_F(PackDownload, TakesAQueueOfThreeInTurnAndPlayOpensTheLast) {
+    support::PressShop(player);
     for (const char* id : {"woodland", "skies", "indigo"}) GetPack(id);
     EXPECT_TRUE(Player::Sees("Downloading... 1 of 3"));
     WaitToSee("Downloading... 2 of 3");
@@ -57,7 +60,7 @@ TEST_F(PackDownload, TakesAQueueOfThreeInTurnAndPlayOpensTheLast) {
     player.Tap("Button - Play Download");
     EXPECT_FALSE(IsBarShown() || player->device.keptAwake);
     player.WaitFor("Panel - MyCollection");
-    WaitToSee("INDIGO");
+    WaitToSee(platform::ToUpper(Pack("indigo")->SubCatDisplayName));
 }
 
 TEST_F(PackDownload, FetchesTheSmallArchivesOnAPhone) {

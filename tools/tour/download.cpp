@@ -1,4 +1,5 @@
 #include "support/local_host.h"
+#include "support/menu_steps.h"
 #include "support/net_steps.h"
 #include "tour/tour.h"
 
@@ -11,8 +12,8 @@ using support::Player;
 const Leg DOWNLOAD("download", [](const Album& album) {
     support::LocalHost host;
     Player player({album.screen, host.Settings()});
-    support::ReachMenus(player);
-    player->Wait(3);
+    support::PressShop(player);
+    player->Wait(1);
 
     host.Break("Woodland/images", Fault::Stalled);
     support::GetPack("woodland");
@@ -33,6 +34,13 @@ const Leg DOWNLOAD("download", [](const Album& album) {
     player.Tap("Button - Retry Download");
     player.WaitFor("Button - Play Download");
     album.Shoot(player, "complete");
+
+    host.Break("Indigo/images", Fault::Stalled);
+    player.Tap("Button - Play Download");
+    player->Wait(2);
+    support::GetPack("indigo");
+    player->Wait(0.7);
+    album.Shoot(player, "collection");
 });
 
 }  // namespace
