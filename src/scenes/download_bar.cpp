@@ -41,7 +41,8 @@ Object& BuildState(Object& row, Manager& manager, const State& state) {
     Object& group = Group(row, state.name);
     RoundFace(Group(group, "Sign", Left(SIGN_SIZE)), "Disc", state.signTone, state.sign, SIGN_SIZE);
     // A finger finds the button over the bar's whole height.
-    Button& button = TapArea(group, fmt::format("Button - {} Download", state.name), Right(BUTTON_SIZE.x));
+    Object& area = Group(group, fmt::format("Button - {} Download", state.name), Right(BUTTON_SIZE.x));
+    auto& button = area.Add<Button>();
     button.OnTap(manager, state.action);
     Face(Group(Dress(button), "Pill", Centred(BUTTON_SIZE)), "Face", state.buttonTone, state.caption,
          state.buttonIcon);
