@@ -21,10 +21,11 @@ constexpr float MARGIN = 2 * STEP;
 constexpr float FACTS_HEIGHT = 9 * STEP;
 constexpr Vec2 GET_SIZE{22 * STEP, FINGER};
 constexpr float TITLE_LEFT = MARGIN + FINGER + MARGIN;
-/// Between the facts and the download bar.
-constexpr Insets STRIP_INSETS{.top = MENU_BAR_HEIGHT + FACTS_HEIGHT, .bottom = 6 * STEP};
+/// Set in at the left so that on a 4:3 screen the third column runs off the edge, and invites a swipe.
+constexpr Insets STRIP_INSETS{.left = 3 * STEP, .top = MENU_BAR_HEIGHT + FACTS_HEIGHT, .bottom = 6 * STEP};
 
-constexpr float RELATED_TITLE_HEIGHT = 6 * STEP;
+constexpr float RELATED_TITLE_HEIGHT = 3 * STEP;
+constexpr float RELATED_CARD_PADDING = 1.5f * STEP;
 /// Brings the related packs' card level with the columns.
 constexpr float RELATED_CARD_DROP = 20 - ShopImagesController::paddingTop;
 
@@ -58,10 +59,13 @@ void BuildRelatedPanel(StackScrollingShop& strip) {
     strip.recommendedCanvasGroup = panel.Add<CanvasGroup>();
     strip.recommendedCanvasGroup->SetAlpha(0);
 
-    const Spot cardSpot = Whole({STEP, RELATED_CARD_DROP, MARGIN, -RELATED_CARD_DROP});
+    // The card is as long as its packs need.
+    const Spot cardSpot = Top(0, {STEP, RELATED_CARD_DROP, MARGIN, 0});
     Object& card = Rounded(panel, "Card", cardSpot, INK_RAISED).Owner();
-    Label(card, "Title", Top(RELATED_TITLE_HEIGHT), "YOU MAY ALSO LIKE", STRONG, PAPER);
-    strip.grid = Group(card, "Grid", Top(0, {.top = RELATED_TITLE_HEIGHT}));
+    card.Add<RowLayout>(STEP, RELATED_CARD_PADDING, Axis::Vertical);
+    const Vec2 titleSize{card.Size().x - 2 * STEP, RELATED_TITLE_HEIGHT};
+    Label(card, "Title", Centred(titleSize), "YOU MAY ALSO LIKE", STRONG, PAPER);
+    strip.grid = card.AddChild("Grid");
     strip.grid->Add<RowLayout>(STEP, 0.0f, Axis::Vertical);
 }
 
