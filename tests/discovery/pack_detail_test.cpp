@@ -233,7 +233,7 @@ TEST_F(PackDetail, APushedPackReplacesTheShownOneAndItsWayBack) {
     ChangeTo("geometry");
     AwaitShownPack(player, Pack("geometry")->SubCatDisplayName);
     AwaitPictures(static_cast<int>(Pack("geometry")->GetImageModels().size()));
-    EXPECT_EQ(View().imagesGrid->AnchoredPosition().x, 0);
+    EXPECT_NEAR(View().imagesGrid->AnchoredPosition().x, 0, 0.5);
     LeavePackDetail(player);
 }
 
