@@ -16,6 +16,10 @@ namespace quillory {
 
 namespace {
 
+std::string FullPicturesFolder(const QLSubCategoryModel& pack) {
+    return pack.SubCatName + "/" + QLConstants::ACTUAL_IMAGE;
+}
+
 void ReportFailure(QLMyCollectionMenu& menu, const char* message) {
     QLPopupController::Instance()->ShowSingleButtonPopup(menu, message, QLConstants::OH_NO_TITLE,
                                                          QLConstants::OK_TEXT);
@@ -51,16 +55,13 @@ int QLMyCollectionMenu::StoredNumber(int imageId) const {
     return fortuneImageModel ? Director().day : imageId;
 }
 
-std::string QLMyCollectionMenu::StoredFreeImageName() const {
-    return fortuneImageModel ? PictureFileName(Director().day) : freeImageName;
-}
-
-std::string QLMyCollectionMenu::FullPicturesFolder() const {
-    return _currentSubcategory->SubCatName + "/" + QLConstants::ACTUAL_IMAGE;
+std::string QLMyCollectionMenu::TodaysPicturePath() const {
+    const std::string name = fortuneImageModel ? PictureFileName(Director().day) : freeImageName;
+    return FullPicturesFolder(*_currentSubcategory) + "/" + name;
 }
 
 bool QLMyCollectionMenu::HasTodaysPicture() const {
-    return Utility::IsPicturePresent(FullPicturesFolder() + "/" + StoredFreeImageName());
+    return Utility::IsPicturePresent(TodaysPicturePath());
 }
 
 void QLMyCollectionMenu::DownloadFreeImageOnCellClick(QLImageCellScript& cell) {
@@ -77,6 +78,7 @@ void QLMyCollectionMenu::DownloadImage() {
     ShowDownloadBlockers(true);
     if (!Director().Network()->isConnected) return ReportFailure(*this, QLConstants::NO_INTERNET_CONNECTION);
 
+    download = {_currentSubcategory, TodaysPicturePath()};
     SetDownloading(true);
     UpdateDownloadProgress(0);
     DisableCollectionScroll();
@@ -107,18 +109,18 @@ void QLMyCollectionMenu::ShowDownloadProgress(float fraction) {
 }
 
 void QLMyCollectionMenu::ImageDownloadSuccess(const FetchedPicture& picture) {
-    Utility::RemoveAllFileInDirectory(FullPicturesFolder());
-    if (!picture.SaveAs(FullPicturesFolder() + "/" + StoredFreeImageName())) return ImageDownloadFailed();
+    Utility::RemoveAllFileInDirectory(FullPicturesFolder(*download.pack));
+    if (!picture.SaveAs(download.path)) return ImageDownloadFailed();
+    if (download.pack->IsDailyfreeImage) Director().DetIsDateChangedAfterDownloadingImage();
     SetDownloading(false);
     ShowDownloadBlockers(false);
     EnableCollectionScroll();
+    if (!isCollectionMenu || download.pack != _currentSubcategory) return;
+
     CheckAndShowFortuneButton();
     _downloadButton->SetActive(false);
-    if (_currentSubcategory->IsDailyfreeImage) {
-        zoomButton->SetActive(true);
-        Director().DetIsDateChangedAfterDownloadingImage();
-    }
-    if (FreeImageCell) FreeImageCell->ShowDifficultyPopup(_currentSubcategory, FreeImageCell->ImageId);
+    if (download.pack->IsDailyfreeImage) zoomButton->SetActive(true);
+    if (FreeImageCell) FreeImageCell->ShowDifficultyPopup(download.pack, FreeImageCell->ImageId);
 }
 
 void QLMyCollectionMenu::ImageDownloadFailed() {

@@ -152,8 +152,7 @@ private:
     void PrepareDailyPack();
     void PreparePremiumPack();
     void ForgetEarlierDays();
-    std::string StoredFreeImageName() const;
-    std::string FullPicturesFolder() const;
+    std::string TodaysPicturePath() const;
     bool HasTodaysPicture() const;
     void ShowDownloadBlockers(bool shown);
     void ShowDownloadProgress(float fraction);
@@ -166,6 +165,12 @@ private:
 
     std::string ZoomedPicturePath() const;
     void ZoomImageBackgroundAlpha(float alpha);
+
+    /// Where the running download belongs. A push notification can lead to another pack before it ends.
+    struct {
+        PackPtr pack;
+        std::string path;
+    } download;
 };
 
 }  // namespace quillory
