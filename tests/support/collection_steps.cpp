@@ -6,6 +6,7 @@
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/image_cell.h"
+#include "support/menu_steps.h"
 
 namespace support {
 
@@ -26,8 +27,7 @@ Object* RestingCell() {
 }  // namespace
 
 void OpenCollection(Player& player) {
-    player.TapText("PLAY");
-    player.WaitUntil("the home screen has gone", [] { return !Player::Has("Home Screen"); });
+    PressPlay(player);
     FrontCell(player);
 }
 

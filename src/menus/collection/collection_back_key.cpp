@@ -5,6 +5,7 @@
 #include "menus/collection/collection_menu.h"
 #include "menus/home/home_screen_view_controller.h"
 #include "menus/hub/main_menu_hud_controller.h"
+#include "menus/hub/profile_view_controller.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/shop_view_controller.h"
 
@@ -28,7 +29,7 @@ bool QLMyCollectionMenu::CloseFrontPopup() {
     if (hub.settingMenu->ActiveSelf()) {
         hub.settingMenu->SendMessage("OnCloseButtonPressed");
     } else if (hub.profileView->ActiveSelf()) {
-        hub.profileView->SendMessageUpwards("OnCloseButtonPressed");
+        hub.profileViewController->Owner().SendMessage("OnCloseButtonPressed");
     } else if (zoomPanel->ActiveSelf()) {
         RemoveZoomedImage();
     } else if (const Ref<Object>& popup = hub.difficultyPanel ? hub.difficultyPanel : hub.inProgressPanel) {
