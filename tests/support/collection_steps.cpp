@@ -7,6 +7,7 @@
 #include "menus/collection/film_strip.h"
 #include "menus/collection/image_cell.h"
 #include "support/menu_steps.h"
+#include "support/store_steps.h"
 
 namespace support {
 
@@ -31,8 +32,15 @@ void OpenCollection(Player& player) {
     FrontCell(player);
 }
 
+void OpenPack(Player& player, const std::string& packId) {
+    if (Player::Has("Panel - MyCollection")) player.Tap("Panel - MyCollection/Top Bar/Button - Back");
+    Player::Has("Panel - MainShop") ? AwaitStore(player) : OpenStore(player);
+    TapTile(player, packId);
+    FrontCell(player);
+}
+
 Object& FrontCell(Player& player) {
-    player.WaitUntil("the strip is at rest", [] { return RestingCell() != nullptr; });
+    player.WaitUntil("the strip to come to rest", [] { return RestingCell() != nullptr; });
     return *RestingCell();
 }
 

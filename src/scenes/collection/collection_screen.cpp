@@ -8,6 +8,7 @@
 #include "menus/collection/film_strip.h"
 #include "menus/collection/load_background.h"
 #include "menus/hub/main_menu_hud_controller.h"
+#include "net/store_kit_handler.h"
 #include "scenes/collection/picture_cell.h"
 #include "scenes/collection/premium_panels.h"
 #include "scenes/kit/kit.h"
@@ -28,9 +29,9 @@ constexpr Color DIMMED_BOARD = theme::PAPER.Towards(theme::INK, 0.62f);
 constexpr Vec2 TAB_SIZE{352, FINGER};
 constexpr float TAB_FACE_HEIGHT = 88;
 
-/// The strip's middle, from the screen's; and the row of the title, from the screen's bottom.
-constexpr float STRIP_Y = -48;
-constexpr float TITLE_ROW_Y = 80;
+/// The strip's middle, from the screen's; and the row of the title, just clear of the pack download bar.
+constexpr float STRIP_Y = -8;
+constexpr float TITLE_ROW_Y = QLStoreKitHandler::BAR_HEIGHT + 8;
 constexpr float SNAPPING_SPEED = 90;
 
 /// The zoomed picture's height on the screen, and its frame's width.
@@ -145,7 +146,7 @@ Strip& AddStrip(Object& panel, Menu& menu) {
 }
 
 void AddTitleRow(Object& panel, Menu& menu) {
-    Object& row = Group(panel, "Title Row", At(anchor::BOTTOM, {0, TITLE_ROW_Y}, {PICTURE_CELL_SIZE.x, 136}));
+    Object& row = Group(panel, "Title Row", At(anchor::BOTTOM, {0, TITLE_ROW_Y}, {PICTURE_CELL_SIZE.x, 128}));
     const Insets between{.left = FINGER + STEP, .right = FINGER + STEP};
     menu.imageName = Label(row, "Image Name", Top(80, between), "", theme::TITLE, theme::PAPER);
     menu.imagesCount = Label(row, "Images Count", Bottom(48, between), "", theme::BODY, theme::PAPER);

@@ -53,7 +53,7 @@ void AddCreditLine(Object& picture, QLImageCellScript& cell) {
     Object& shade = Gradient(picture, "Credit", Bottom(128), PLATE, anchor::BOTTOM).Owner();
     cell.copyRight = shade;
     cell.copyrightCredit = Label(shade, "Label", Bottom(40, {INSET, 0, INSET, 12}), "", theme::SMALL,
-                                 theme::PAPER, anchor::RIGHT);
+                                 theme::PAPER);
 }
 
 Object& WaitingDisc(Object& picture) {

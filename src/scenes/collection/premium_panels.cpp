@@ -3,6 +3,7 @@
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/image_cell.h"
+#include "net/store_kit_handler.h"
 #include "scenes/kit/kit.h"
 
 namespace quillory {
@@ -13,8 +14,9 @@ using theme::STEP;
 namespace {
 
 /// The cards stand in the lower corners, but no further from the middle than this.
-constexpr float FURTHEST_FROM_MIDDLE = 1240;
+constexpr float FURTHEST_FROM_MIDDLE = 1280;
 constexpr float EDGE_MARGIN = 2 * STEP;
+constexpr float BOTTOM_MARGIN = QLStoreKitHandler::BAR_HEIGHT + STEP;
 constexpr float CARD_WIDTH = 424;
 
 /// The pack card is laid out round a picture 544 wide, and scaled down to fit its corner.
@@ -61,7 +63,7 @@ void AddHeading(Object& parent, const char* text) {
 }  // namespace
 
 void BuildPremiumPanel(Object& screen, QLMyCollectionMenu& menu) {
-    const float bottom = EDGE_MARGIN + (PACK_BUTTON_HEIGHT + STEP) * PACK_CARD_SCALE;
+    const float bottom = BOTTOM_MARGIN + (PACK_BUTTON_HEIGHT + STEP) * PACK_CARD_SCALE;
     Object& panel = Group(screen, "Premium UI", At(anchor::BOTTOM_RIGHT, {-SideMargin(), bottom}, PACK_CARD));
     panel.SetScale(PACK_CARD_SCALE);
     Object& card =
@@ -77,7 +79,7 @@ void BuildPremiumPanel(Object& screen, QLMyCollectionMenu& menu) {
 
 void BuildCountdownPanel(Object& screen, FilmStripScrollHandler& strip) {
     Object& card = Panel(screen, "Timer BG",
-                         At(anchor::BOTTOM_LEFT, {SideMargin(), EDGE_MARGIN}, COUNTDOWN_CARD), theme::INK);
+                         At(anchor::BOTTOM_LEFT, {SideMargin(), BOTTOM_MARGIN}, COUNTDOWN_CARD), theme::INK);
     Object& timer = Group(card, "Premium Image Timer");
     AddHeading(timer, "NEXT PICTURE IN");
     strip.timerDayText = Digits(timer, -1.5f, "days");
@@ -86,7 +88,7 @@ void BuildCountdownPanel(Object& screen, FilmStripScrollHandler& strip) {
     strip.timerSecondText = Digits(timer, 1.5f, "sec");
 
     Object& note = Group(card, "Static Text");
-    AddHeading(note, "ITS DAY IS OVER");
+    AddHeading(note, "EARLIER PICTURE");
     Label(note, "Text", Whole({2 * STEP, 88, 2 * STEP, 24}),
           "With its pack you can play this picture whenever you like.", theme::SMALL, theme::PAPER);
 
