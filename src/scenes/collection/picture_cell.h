@@ -8,7 +8,7 @@ namespace quillory {
 
 inline constexpr const char* PICTURE_CELL_TEMPLATE = "Image Cell";
 /// The frame's outer size while the cell is centred.
-inline constexpr Vec2 PICTURE_CELL_SIZE{1023, 880};
+inline constexpr Vec2 PICTURE_CELL_SIZE{1098, 944};
 
 void BuildPictureCell(Object& object);
 
