@@ -33,14 +33,14 @@ TEST_F(StoreTiles, OnlyTheQuestionAnsweredYesIsActedOn) {
 
 TEST_F(StoreTiles, ATileKeepsItsStateWhileItIsScrolledFarAway) {
     std::vector<JsonNode> packs;
-    for (int i = 0; i < 20; ++i) packs.push_back(MakePack(fmt::format("p{}", i), {{"sortOrder", i}}));
+    for (int i = 0; i < 11; ++i) packs.push_back(MakePack(fmt::format("p{}", i), {{"sortOrder", i}}));
     AddCategory("Birds", packs);
     Player& player = Enter();
     host.Break(".zip", Fault::Stalled);
     UseTileButton(player, TileOf(player, "p0"), "Download");
 
-    EXPECT_FALSE(TileOf(player, "p19").overLay->ActiveSelf());
-    EXPECT_LT(Store().Owner().GetAllInChildren<ShopSubcategory>().size(), 10);
+    EXPECT_FALSE(TileOf(player, "p10").overLay->ActiveSelf());
+    EXPECT_LT(Store().Owner().GetAllInChildren<ShopSubcategory>().size(), 8);
     ShopSubcategory& tile = TileOf(player, "p0");
     EXPECT_TRUE(tile.overLay->ActiveSelf());
     player.Tap(tile.Owner());
@@ -73,7 +73,7 @@ TEST_F(StoreTiles, AnArchivedTileStaysLockedUntilItsViewIsBuiltAgain) {
 TEST_F(StoreTiles, AnAnswerThatIsNoPictureIsNotCachedAndIsFetchedAgain) {
     AddCategory("Free", {MakePack("owls")}, false);
     AddBanner("owls");
-    host.Break("cover", Fault::Garbage);
+    host.Break(".jpg", Fault::Garbage);
     Player& player = Enter();
     player->Wait(1);
     EXPECT_FALSE(TileOf(player, "owls").image->GetTexture());
@@ -95,7 +95,7 @@ TEST_F(StoreTiles, PicturesAreFetchedOnceUntilTheirVersionChanges) {
     const auto fetches = [&] {
         (*game)->Wait(1);
         return std::pair{host.Requests("Woodland/cover-hd.jpg").size(),
-                         host.Requests("Skies/cover.jpg").size()};
+                         host.Requests("Banners/Autumn.jpg").size()};
     };
     Enter();
     EXPECT_THAT(fetches(), testing::Pair(1, 1));

@@ -1,6 +1,5 @@
 #include "core/game_director.h"
 #include "core/model/pack.h"
-#include "core/model/progress.h"
 #include "core/model/puzzle_states.h"
 #include "core/utility.h"
 #include "engine/ui/image.h"
@@ -8,6 +7,7 @@
 #include "store/shop_row.h"
 #include "storefront.h"
 #include "support/collection_steps.h"
+#include "support/menu_steps.h"
 
 namespace quillory {
 namespace {
@@ -35,9 +35,7 @@ void VisitEveryRow(Player& player) {
 }
 
 void LeaveAGameOf(const std::string& pictureId) {
-    auto progress = std::make_shared<QLProgressModel>(pictureId);
-    progress->UpdateProgress(QLPuzzleType::x42, false, false);
-    Director().puzzleStates->ReplaceProgressModel(progress);
+    SaveGames(pictureId, {{QLPuzzleType::x42}});
 }
 
 TEST_F(StoreViews, TheAllViewListsWhatIsPublishedInOrder) {

@@ -57,7 +57,7 @@ protected:
     void AddBanner(const std::string& packId, int sortOrder = 0) {
         promotions.Add(JsonNode::Object({{"promotionPackId", packId},
                                          {"promotionPackName", "About " + packId},
-                                         {"image", host.FilesUrl() + "Packs/Skies/cover.jpg"},
+                                         {"image", host.FilesUrl() + "Banners/Autumn.jpg"},
                                          {"sortOrder", sortOrder}}));
     }
 

@@ -80,7 +80,6 @@ ShopViewController& Store() {
 
 void OpenStore(Player& player) {
     PressShop(player);
-    if (Player::Has(QLPopupController::POPUP_TEMPLATE)) player.TapText("OK");
     AwaitStore(player);
 }
 

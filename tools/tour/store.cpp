@@ -1,8 +1,6 @@
-#include "core/model/pack.h"
 #include "store/shop_subcategory.h"
-#include "store/shop_view_controller.h"
-#include "support/collection_steps.h"
 #include "support/local_host.h"
+#include "support/menu_steps.h"
 #include "support/store_steps.h"
 #include "tour.h"
 
@@ -74,9 +72,15 @@ const Leg STORE("store", [](const Album& album) {
 
     host.Configure("showSnowInGame", "true");
     player.KillAndRelaunch();
+    ReachHome(player);
+    for (const char* picture : {"Blossom_0", "Woodland_2"})
+        SaveGames(picture, {{quillory::QLPuzzleType::x72}});
     OpenStore(player);
     ScrollTo(player, player.WaitFor("Recommended"));
     Shoot(album, player, "recommended_in_winter");
+    ChooseTab(player, "In Progress");
+    player.Tap("Search Field");
+    Shoot(album, player, "in_progress");
 
     host.Stop();
     player.KillAndRelaunch();

@@ -14,6 +14,8 @@ using theme::STEP;
 
 /// Below the picture, for the name and the download or delete button.
 constexpr float FOOT = 136;
+constexpr float PICTURE_FRAME = 14;
+constexpr Insets PICTURE_INSETS{PICTURE_FRAME, PICTURE_FRAME, PICTURE_FRAME, FOOT};
 constexpr float DISC = 84;
 constexpr float BADGE_HEIGHT = 52;
 constexpr float ORNAMENT = 76;
@@ -26,7 +28,7 @@ void BuildOrnament(Object& look, ShopSubcategory& tile) {
 }
 
 void BuildPicture(Object& look, ShopSubcategory& tile) {
-    const kit::Spot spot = kit::Whole({PICTURE_FRAME, PICTURE_FRAME, PICTURE_FRAME, FOOT});
+    const kit::Spot spot = kit::Whole(PICTURE_INSETS);
     Object& well = kit::Fill(look, "Well", spot, theme::PAPER_SHADE).Owner();
     tile.image = kit::Picture(well, "Image", kit::Whole());
     tile.picture = tile.Owner().Add<PictureFetch>();
@@ -35,12 +37,17 @@ void BuildPicture(Object& look, ShopSubcategory& tile) {
 
     tile.overLay = kit::Fill(well, "Overlay", kit::Whole(), theme::DIM).Owner();
     tile.progressSlider = kit::ProgressBar(well, "Progress", kit::Centred({288, 24}), theme::PAPER)
-                              .Owner().Add<QLSubcategoryProgress>();
-    tile.archivedText = kit::Label(well, "Archived", kit::Whole(), "", theme::BUTTON, theme::PAPER);
+                              .Owner()
+                              .Add<QLSubcategoryProgress>();
+    // Outside the look, which pales while the tile is locked.
+    tile.archivedText = kit::Label(tile.Owner(), "Archived", spot, "", theme::BUTTON, theme::PAPER);
+}
 
+void BuildBadges(Object& look, ShopSubcategory& tile) {
+    Object& badges = kit::Group(look, "Badges", kit::Whole(PICTURE_INSETS));
     const auto badge = [&](const char* name, Vec2 corner, const char* text, float width) -> Object& {
         const Vec2 inwards = (anchor::CENTRE - corner) * 2.0f * STEP;
-        return kit::Badge(well, name, kit::At(corner, inwards, {width, BADGE_HEIGHT}), text);
+        return kit::Badge(badges, name, kit::At(corner, inwards, {width, BADGE_HEIGHT}), text);
     };
     tile.newBG = badge("Badge - New", anchor::TOP_LEFT, "NEW", 112);
     tile.TagPremium = badge("Badge - Premium", anchor::BOTTOM_LEFT, "PREMIUM", 188);
@@ -54,8 +61,8 @@ void BuildButtons(Object& look, ShopSubcategory& tile) {
     const kit::Spot besideName = kit::At(anchor::BOTTOM_RIGHT, {-4, (FOOT - FINGER) / 2}, Vec2(FINGER));
     tile.deleteTag = button("Button - Delete", besideName, Icon::Delete, {theme::PAPER_SHADE, theme::CORAL},
                             &ShopSubcategory::DeletePack);
-    tile.downloadTag =
-        button("Button - Download", besideName, Icon::Download, kit::tone::MAIN, &ShopSubcategory::DownloadPack);
+    tile.downloadTag = button("Button - Download", besideName, Icon::Download, kit::tone::MAIN,
+                              &ShopSubcategory::DownloadPack);
     tile.Archive = button("Button - Archive", kit::At(anchor::TOP_RIGHT, Vec2(-PICTURE_FRAME), Vec2(FINGER)),
                           Icon::Archive, kit::tone::PAPER, &ShopSubcategory::ArchivePack);
 }
@@ -73,7 +80,10 @@ void BuildPackTile(Object& object) {
     tile.label = kit::Label(look, "Name", kit::Bottom(FOOT, {.left = 24, .right = FINGER}), "", theme::STRONG,
                             theme::INK, anchor::LEFT);
     tile.snowObject = kit::SnowCap(look);
+    // Low enough to leave the row's title clear.
+    tile.snowObject->SetAnchoredPosition({0, -PICTURE_FRAME});
     tile.heartObject = kit::Hearts(look, kit::At(anchor::BOTTOM_RIGHT, {-STEP, FOOT}, Vec2(104)));
+    BuildBadges(look, tile);
     BuildButtons(look, tile);
     tile.SetDefaultState();
 }

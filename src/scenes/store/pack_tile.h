@@ -7,8 +7,6 @@
 namespace quillory {
 
 inline constexpr Vec2 TILE_SIZE{410, 490};
-/// Between a card's edge and its picture.
-inline constexpr float PICTURE_FRAME = 14;
 
 void BuildPackTile(Object& object);
 
