@@ -1,6 +1,7 @@
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
 #include "net/network_controller.h"
+#include "puzzle/game_state_manager.h"
 #include "services/local_notification_controller.h"
 #include "store/discovery/premium_pack_timer.h"
 #include "store/discovery/recommendation_controller.h"
@@ -9,6 +10,10 @@ namespace quillory {
 
 Ref<SoundFxManager> GameDirector::soundManager() {
     return LookUp(managers.sound);
+}
+
+Ref<GameStateManager> GameDirector::GameStateManager() {
+    return LookUp(managers.gameState);
 }
 
 Ref<QLRecommendationController> GameDirector::Recommendations() {

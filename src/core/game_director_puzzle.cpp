@@ -4,6 +4,7 @@
 #include "core/popup_controller.h"
 #include "core/utility.h"
 #include "net/store_kit_handler.h"
+#include "puzzle/game_state_manager.h"
 
 namespace quillory {
 
@@ -15,11 +16,21 @@ void GameDirector::RunPuzzleScene() {
     LoadScene(QLConstants::EMPTY_SCENE);
 }
 
+void GameDirector::SaveGameState() {
+    if (const ProgressPtr progress = puzzleStates ? puzzleStates->GetProgressModel(currentPuzzleID) : nullptr) {
+        GameStateManager()->SaveGameState(progress);
+    } else if (QLConstants::IS_WON) {
+        GameStateManager()->SaveGameState();
+    } else {
+        LogError("null game state");
+    }
+}
+
 void GameDirector::RemoveSubcategoryFromGameState(const std::string& subcatName) {
     if (!Utility::IsDatedPack(subcatName) || !puzzleStates) return;
     puzzleStates->RemoveProgressModel(subcatName);
     puzzleStates->RemoveCompletedModel(subcatName);
-    Utility::SavePuzzleStatesLocally(*puzzleStates);
+    GameStateManager()->SaveGameState();
 }
 
 }  // namespace quillory

@@ -8,7 +8,6 @@
 #include "engine/input/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "platform/bitmap.h"
 
 namespace quillory {
 
@@ -44,6 +43,9 @@ public:
     /// The board is cut and restored. Until then there is nothing that may be saved.
     bool isGameLoaded = false;
 
+    /// Like "Puzzle143_HD".
+    static std::string BoardTemplateName(int pieceCount, bool isHD);
+
     quillory::Board& Board() const { return *_board; }
     quillory::PowerUpManager& PowerUpManager();
     /// From the last join on.
@@ -65,7 +67,6 @@ public:
 
     /// Files, joins and locks the group that `snappedTile` carried, and tests for the win.
     void OnTileSnapped(Tile& snappedTile);
-    void CheckWinScenario(Tile& selectedTile);
     /// Raises the progress counter of the game in play by one.
     void CountProgress();
     bool IsDroppedOnInventory(Vec2 fingerPos) const;
@@ -75,6 +76,9 @@ public:
     void OKButtonPressed() override;
 
 private:
+    /// An analytics event with the pack, the picture, the piece count and the rotation option.
+    using PuzzleEvent = void (*)(const std::string&, const std::string&, const std::string&, const std::string&);
+
     void FindOrCreateProgress();
     void SetProgress(int count);
     void InitializeBoard();
@@ -85,9 +89,10 @@ private:
     void EnableTouch();
     void InitializeBackgrounds();
     void SaveState();
-    void SendStartEvent() const;
+    static void Report(PuzzleEvent event);
     void OnBackKey();
 
+    void CheckWinScenario();
     void RecordWin();
     void SettlePicture(Tile& firstTile, Vec2 settlePoint);
     void FinishGameActivities();

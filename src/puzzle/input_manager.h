@@ -45,14 +45,13 @@ public:
     void FitToScreen();
 
 private:
+    static bool IsSwitchedOn(const char* key);
+    Vec2 PlayAreaSize() const;
     bool IsInPlayArea(Vec2 point) const;
-    bool MayZoomByWheel(Vec2 point) const;
-    Vec2 PlayAreaCentre() const;
-    /// How far the container may lie from its rest, either way, at its present scale.
-    Vec2 Slack() const;
-    /// How far beyond that a position lies, as fractions of the distances at which the view stops giving way.
-    Vec2 Overshoot(Vec2 position) const;
+    /// The nearest position that the container may rest at, at its present scale.
     Vec2 WithinLimits(Vec2 position) const;
+    /// How far beyond that a position lies, from 0 up to 1 where the view stops giving way.
+    Vec2 Overshoot(Vec2 position) const;
     void MoveGameplayAlong();
     void StopSprings();
     void FittedToScreen();
@@ -64,6 +63,8 @@ private:
     void MoveCanvasContainer(Vec2 delta);
     void SpringToEdge();
 
+    bool MayZoomByWheel(Vec2 point) const;
+    Vec2 PlayAreaCentre() const;
     void HandleOnPinchBegin(const Pinch& pinch);
     void HandleOnPinchMove(const Pinch& pinch);
     void HandleOnPinchEnd(const Pinch& pinch);

@@ -57,7 +57,6 @@ private:
     void RouteTap(const Pointer& pointer, int tapCount);
     void RouteLongPress(const Pointer& pointer);
     void FollowFingers();
-    void LetGo(QLTouchHandler& handler);
 
     std::vector<Grip> grips;
 };

@@ -7,6 +7,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/message_popup.h"
+#include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/setup_popup.h"
 #include "scenes/transition_scenes.h"
 
@@ -21,6 +22,7 @@ void Launch() {
     DefineTemplate(DifficultyViewController::TABLET_TEMPLATE, BuildSetUpPopupForTablet);
     DefineTemplate(DifficultyViewController::PHONE_TEMPLATE, BuildSetUpPopupForPhone);
     DefineMenuTemplates();
+    DefinePuzzleScene();
     LoadScene(LOADING_SCENE);
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/services.h"
 
+#include "core/dev_tool.h"
 #include "core/game_director.h"
+#include "puzzle/game_state_manager.h"
 #include "core/low_memory_trigger.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
@@ -52,6 +54,7 @@ void BuildDirector(Object& director) {
     auto& sounds = director.Add<SoundFxManager>();
     FillSounds(sounds);
     FillBoardSounds(sounds.inGameSFX);
+    director.Add<GameStateManager>();
     director.Add<QLNetworkController>();
     director.Add<QLRecommendationController>();
     director.Add<QLLocalNotificationController>();
@@ -66,6 +69,7 @@ void BuildServices(Object& root) {
     root.AddChild("CloudLogicManager").Add<CloudLogicManager>();
     BuildDownloadManager(root.AddChild("StoreKitHandler"));
     root.AddChild("PopupController").Add<QLPopupController>();
+    root.AddChild("DevTool").Add<DevTool>();
     root.AddChild("LowMemoryTrigger").Add<LowMemoryTrigger>();
 }
 

@@ -24,7 +24,8 @@ void ApplyCanvas(const Canvas& canvas, Placement& placement) {
         inherited.order = {canvas.CameraDepth(), canvas.SortingOrder()};
         inherited.canvasScale = canvas.Owner().Scale().y;
     } else if (canvas.OverridesSorting()) {
-        inherited.order.second = canvas.SortingOrder();
+        inherited.order = {canvas.HasCamera() ? canvas.CameraDepth() : inherited.order.cameraDepth,
+                           canvas.SortingOrder(), -canvas.Owner().WorldZ()};
     }
 }
 

@@ -1,7 +1,7 @@
 /// The graphics that are on screen, back to front. Drawing walks the list forwards and picking backwards.
 #pragma once
 
-#include <utility>
+#include <compare>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -11,10 +11,18 @@ namespace engine {
 class Graphic;
 
 struct Placement {
+    /// The lesser is drawn first.
+    struct Order {
+        int cameraDepth = 0;
+        int sortingOrder = 0;
+        float nearness = 0;
+
+        auto operator<=>(const Order&) const = default;
+    };
+
     /// What an object hands down to its children.
     struct Inherited {
-        /// The camera's depth, then the sorting order.
-        std::pair<int, int> order;
+        Order order;
         /// In the world.
         Rect clip;
         float alpha = 1;

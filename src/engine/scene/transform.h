@@ -32,9 +32,9 @@ public:
     Vec2 WorldPosition() const { return LocalToWorld().origin; }
     void SetWorldPosition(Vec2 position) { SetLocalPosition(ParentToWorld().Inverse().Point(position)); }
 
-    /// Depth only orders the hits of a ray: smaller is nearer. It adds up along the hierarchy.
+    /// Depth orders the hits of a ray, and canvases that override their sorting: smaller is nearer. It adds up along the hierarchy.
     float Z() const { return z; }
-    void SetZ(float depth) { z = depth; }
+    void SetZ(float depth) { Change(z, depth); }
     float WorldZ() const { return outer ? outer->WorldZ() + z : z; }
 
     Vec2 Scale() const { return scale; }

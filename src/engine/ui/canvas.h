@@ -10,7 +10,8 @@ namespace engine {
 /// Graphics are drawn by camera depth, then by sorting order, then in hierarchy order.
 ///
 /// A canvas with no canvas above it is a root: it makes its object as large as the screen. One further down
-/// matters only when it overrides the sorting order.
+/// matters only when it overrides the sorting order: it may then have a camera of its own, and among such
+/// canvases of one order the deeper are drawn first.
 class Canvas : public Component {
 public:
     explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
@@ -20,6 +21,7 @@ public:
     void SetReferenceHeight(float height);
     /// A root without a camera is drawn over all that have one.
     void SetCamera(Ref<Camera> newCamera) { Change(camera, std::move(newCamera)); }
+    bool HasCamera() const { return static_cast<bool>(camera); }
     int CameraDepth() const;
 
     int SortingOrder() const { return sortingOrder; }

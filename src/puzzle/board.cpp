@@ -1,0 +1,108 @@
+#include "puzzle/board.h"
+
+#include "core/game_director.h"
+#include "puzzle/input_manager.h"
+#include "puzzle/tile_handler.h"
+#include "puzzle/tray_cell.h"
+
+namespace quillory {
+
+Board::Board(const BoardDimensions& dimensions)
+    : BoardGrid{dimensions.columns, dimensions.rows, dimensions.cellWidth, dimensions.cellHeight},
+      dimensions(dimensions),
+      groupObjects(static_cast<std::size_t>(PieceCount())) {}
+
+std::vector<Tile*> Board::GroupOf(const Tile& tile) const {
+    std::vector<Tile*> group;
+    for (const Ref<Tile>& each : tiles) {
+        if (each->groupId == tile.groupId) group.push_back(each.Get());
+    }
+    return group;
+}
+
+std::vector<std::vector<Tile*>> Board::GroupsOnBoard() const {
+    std::vector<std::vector<Tile*>> groups(tiles.size());
+    for (const Ref<Tile>& each : tiles) {
+        if (each->IsOnBoard()) groups[static_cast<std::size_t>(each->groupId)].push_back(each.Get());
+    }
+    return groups;
+}
+
+void Board::InitializeTilePositionsArray() {
+    tilesPositions.assign(static_cast<std::size_t>(OffBoardIndex()) + 1, {});
+}
+
+void Board::MoveToStack(Tile& tile, int index) {
+    StackAt(tile.currentIndex).Remove(tile);
+    StackAt(index).Add(tile);
+    tile.currentIndex = index;
+}
+
+void Board::UpdateTilesInTilesPositionsArray(const Tile& piece) {
+    for (Tile* tile : GroupOf(piece)) {
+        const int index = GetCurrentPositionOfTile(tile->Position(), tile->rotation);
+        MoveToStack(*tile, index == OUTSIDE ? OffBoardIndex() : index);
+        tile->rest = {tile->Position(), tile->Owner().Z(), tile->rotation, tile->currentIndex};
+    }
+}
+
+void Board::SetTilesOnTempPosition(const Tile& piece) {
+    for (Tile* tile : GroupOf(piece)) MoveToStack(*tile, OffBoardIndex());
+}
+
+void Board::SelectGroup(const Tile& piece) const {
+    for (const Tile* tile : GroupOf(piece)) {
+        if (tile != &piece) tile->Owner().SetParent(piece.Owner());
+    }
+}
+
+void Board::UnselectGroup(const Tile& piece) const {
+    for (const Tile* tile : GroupOf(piece)) {
+        if (tile != &piece) tile->Owner().SetParent(GroupObject(piece.groupId));
+    }
+}
+
+void Board::CreateGroup(Tile& tile) {
+    Object& group = Owner().AddChild(std::to_string(tile.id));
+    group.tag = "TileGroup";
+    groupObjects[static_cast<std::size_t>(tile.id)] = group;
+    tile.Owner().SetParent(group, Keep::LocalValues);
+    tile.groupId = tile.id;
+}
+
+void Board::CreateAndAssignSortGroups() {
+    sortGroupDictionary.assign(tiles.size() + 1, nullptr);
+    // Last to first: where two groups lie equally deep, the one in the lower layer is then on top.
+    for (std::size_t number = sortGroupDictionary.size(); number-- > 0;) {
+        Object& layer = Owner().AddChild(fmt::format("Sort Group {}", number));
+        layer.tag = "SortGroup";
+        sortGroupDictionary[number] = layer;
+    }
+    for (const Ref<Object>& group : groupObjects) {
+        group->SetParent(*sortGroupDictionary.back(), Keep::LocalValues);
+    }
+}
+
+void Board::Deal(Tile& tile) {
+    tile.PutAway();
+    CreateGroup(tile);
+    tile.rotation = Director().rotationEnabled ? RandomRange(0, TURNS_IN_CIRCLE) : 0;
+    tile.ApplyRotation();
+    tile.cell->Show();
+    tile.currentIndex = OffBoardIndex();
+    StackAt(tile.currentIndex).Add(tile);
+}
+
+void Board::Restart() {
+    InitializeTilePositionsArray();
+    for (const Ref<Tile>& tile : tiles) Deal(*tile);
+    for (const Ref<Object>& layer : sortGroupDictionary) layer->Destroy();
+    CreateAndAssignSortGroups();
+
+    QLInputManager::Instance()->ResetInputManager();
+    QLTileHandler::ForgetHeldGroups();
+    longPressTiles = nullptr;
+    _lockGroup = NO_GROUP;
+}
+
+}  // namespace quillory

@@ -1,0 +1,59 @@
+/// The cells in which pieces rest: those of the picture, and a margin round it.
+///
+/// Positions are picture pixels from the picture's lower left corner, and rotations are quarter turns
+/// clockwise. A piece turned an odd number of times has the cell's width and height swapped, so it snaps to,
+/// and is filed on, a grid of such cells.
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/geometry.h"
+
+namespace quillory {
+
+/// A column and a row; (0, 0) is the picture's lower left cell.
+using Cell = glm::ivec2;
+
+inline constexpr int TURNS_IN_CIRCLE = 4;
+
+constexpr float AngleOf(int rotation) {
+    return -90.0f * static_cast<float>(rotation);
+}
+
+/// A vector after so many quarter turns, which may be negative.
+Vec2 Turned(Vec2 vector, int rotation);
+
+struct BoardGrid {
+    static constexpr int OUTSIDE = -1;
+
+    int columns = 0, rows = 0;
+    int pieceHorizontalDistance = 0, pieceVerticalDistance = 0;
+    /// Margin columns on either side, and margin rows below and above.
+    int extraHorizontalTileSpace = 0, extraVerticalTileSpace = 0;
+
+    int PieceCount() const { return columns * rows; }
+    int newColumns() const { return columns + 2 * extraHorizontalTileSpace; }
+    int newRows() const { return rows + 2 * extraVerticalTileSpace; }
+    /// The stack of the pieces that lie in no cell. It follows those of the cells.
+    int OffBoardIndex() const { return newColumns() * newRows(); }
+
+    int GetColumnForTile(int id) const { return id % columns; }
+    int GetRowForTile(int id) const { return id / columns; }
+    Cell HomeCell(int id) const { return {GetColumnForTile(id), GetRowForTile(id)}; }
+    /// From one piece's centre to another's, when they are joined.
+    Vec2 OffsetBetween(int fromId, int toId, int rotation) const;
+
+    Cell CellSize(int rotation = 0) const;
+    Cell CellUnder(Vec2 position, int rotation = 0) const;
+    Vec2 CentreOf(Cell cell, int rotation = 0) const;
+    /// The cell's stack, or OUTSIDE.
+    int IndexOf(Cell cell) const;
+    int GetCurrentPositionOfTile(Vec2 position, int rotation = 0) const;
+    /// The centre of the cell under a position, or of the nearest cell of the grid.
+    Vec2 SnapPosition(Vec2 position, int rotation) const;
+
+    /// A side is what must be added to a neighbour's id to give the piece's own. This answers which side of a
+    /// turned piece faces the way that `sideId` faces on an upright one.
+    int RotateSideId(int sideId, int rotation) const;
+};
+
+}  // namespace quillory

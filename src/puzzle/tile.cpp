@@ -1,0 +1,46 @@
+#include "puzzle/tile.h"
+
+#include "core/constants.h"
+#include "engine/input/collider.h"
+#include "engine/ui/canvas.h"
+#include "puzzle/board_grid.h"
+#include "puzzle/piece_shadow.h"
+#include "puzzle/tray_cell.h"
+
+namespace quillory {
+
+namespace {
+
+void Sort(Object& object, int order, const Ref<Camera>& camera) {
+    Canvas& canvas = object.parts.canvas ? *object.parts.canvas : object.Add<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(order);
+    canvas.SetCamera(camera);
+}
+
+}  // namespace
+
+void Tile::ApplyRotation() {
+    Owner().SetRotation(AngleOf(rotation));
+    cell->Turn(rotation);
+}
+
+void Tile::SetSorting(int order, Ref<Camera> camera) {
+    Sort(Owner(), order, camera);
+    if (shadowRef) Sort(*shadowRef, order - 1, camera);
+}
+
+void Tile::PutAway() {
+    Object& piece = Owner();
+    piece.SetActive(false);
+    StopTweens(piece);
+    piece.Require<MousePositionShadow>().DestroyShadow();
+    piece.parts.collider->SetEnabled(true);
+    piece.SetScale(1);
+    piece.SetZ(0);
+    image->SetAlpha(1);
+    SetSorting(QLConstants::MaxSortingOrder);
+    rest.reset();
+}
+
+}  // namespace quillory

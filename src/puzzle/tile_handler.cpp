@@ -1,0 +1,140 @@
+#include "puzzle/tile_handler.h"
+
+#include "core/sound_fx_manager.h"
+#include "puzzle/board.h"
+#include "puzzle/game_play_manager.h"
+#include "puzzle/input_manager.h"
+#include "puzzle/piece_shadow.h"
+#include "puzzle/power_up_manager.h"
+#include "puzzle/tray.h"
+#include "puzzle/tray_cell.h"
+
+namespace quillory {
+
+namespace {
+
+constexpr float SNAP_SECONDS = 0.25f;
+constexpr float LIFT_DEPTH = 200;
+/// A held group takes two sorting orders: its pieces' and their shadows'.
+constexpr int ORDERS_PER_GROUP = 2;
+constexpr int CANVAS_ORDER_HOLDING = QLConstants::MaxSortingOrder + 1;
+constexpr int CANVAS_ORDER_AT_REST = QLConstants::MaxSortingOrder + 5;
+/// The main camera's depths: over the tray and under it.
+constexpr int CAMERA_DEPTH_HOLDING = 5;
+constexpr int CAMERA_DEPTH_AT_REST = 1;
+
+MousePositionShadow& ShadowOf(const Tile& tile) {
+    return tile.Owner().Require<MousePositionShadow>();
+}
+
+}  // namespace
+
+QLTileHandler::QLTileHandler(Tile& tile) : _tile(tile) {}
+
+void QLTileHandler::ForgetHeldGroups() {
+    MaxSortingOrder = QLConstants::MaxSortingOrder;
+    Game().isPiece = false;
+    Game().mainCamera->SetDepth(CAMERA_DEPTH_AT_REST);
+    Game().canvasSort->SetSortingOrder(CANVAS_ORDER_AT_REST);
+}
+
+void QLTileHandler::OnEnable() {
+    OnDragBegin.Subscribe(*this, &QLTileHandler::HandleOnDragBegin);
+    OnDragEnd.Subscribe(*this, &QLTileHandler::HandleOnDragEnd);
+    OnFingerDown.Subscribe(*this, &QLTileHandler::HandleOnFingerDown);
+    OnFingerUp.Subscribe(*this, &QLTileHandler::HandleOnFingerUp);
+}
+
+void QLTileHandler::OnDisable() {
+    for (auto* event : {&OnDragBegin, &OnDragEnd, &OnFingerDown, &OnFingerUp}) event->Unsubscribe(*this);
+    QLTouchHandler::OnDisable();
+    isPieceFetched = false;
+    rotationQueue = 0;
+    rotating = false;
+    FingerDownInitialPosition.reset();
+}
+
+bool QLTileHandler::MayMove() const {
+    GamePlayManager& game = Game();
+    return !game.GameCompleted() && game.PowerUpManager().PowerUpAnimationCompleted() &&
+           !QLInputManager::Instance()->GroupAlreadyAttachedToFinger(_tile->groupId) &&
+           !game.Board().IsLocked(*_tile);
+}
+
+void QLTileHandler::HandleOnDragBegin() {
+    FingerDownInitialPosition.reset();
+    if (!PickUp()) SetDragging(false);
+}
+
+bool QLTileHandler::PickUp() {
+    if (!MayMove()) return false;
+    QLInputManager::Instance()->AttachGroupToFinger(_tile->groupId);
+    DragBegin();
+    return true;
+}
+
+void QLTileHandler::DragBegin() {
+    GamePlayManager& game = Game();
+    Board& board = game.Board();
+    game.mainCamera->SetDepth(CAMERA_DEPTH_HOLDING);
+    game.canvasSort->SetSortingOrder(CANVAS_ORDER_HOLDING);
+    board.SetZAxisOnDragBegin(*_tile);
+    board.SetTilesOnTempPosition(*_tile);
+
+    *MaxSortingOrder += ORDERS_PER_GROUP;
+    for (Tile* tile : board.GroupOf(*_tile)) {
+        ShadowOf(*tile).OnMousePositionActive();
+        tile->SetSorting(MaxSortingOrder, game.mainCamera);
+    }
+    board.SelectGroup(*_tile);
+    Owner().SetZ(Owner().Z() - LIFT_DEPTH);
+}
+
+void QLTileHandler::HandleOnDragEnd() {
+    Game().isPiece = false;
+    if (!TileDroppedInInventory()) DropOnBoard();
+}
+
+bool QLTileHandler::TileDroppedInInventory() {
+    GamePlayManager& game = Game();
+    if (!game.IsDroppedOnInventory(fingerPos) || game.Board().GroupOf(*_tile).size() > 1) return false;
+    _tile->PutAway();
+    _tile->cell->Show();
+    game.inventoryTiles->RepositionCells();
+    QLInputManager::Instance()->DetachGroupToFinger(_tile->groupId);
+    Sounds().PlayDragPieceIn();
+    CountOneGroupDropped();
+    return true;
+}
+
+void QLTileHandler::DropOnBoard() {
+    for (Tile* tile : Game().Board().GroupOf(*_tile)) {
+        ShadowOf(*tile).OnMousePositionDeactive();
+        tile->SetSorting(QLConstants::MaxSortingOrder);
+    }
+    Tween()
+        .Move(GetSnapPosition(false), SNAP_SECONDS)
+        .Ease(Ease::QuadOut)
+        .Then(&QLTileHandler::OnTileSnapAnimationCompleted);
+    Game().inventoryTiles->RepositionCells();
+    CountOneGroupDropped();
+}
+
+void QLTileHandler::CountOneGroupDropped() {
+    *MaxSortingOrder -= ORDERS_PER_GROUP;
+    if (*MaxSortingOrder == QLConstants::MaxSortingOrder) ForgetHeldGroups();
+}
+
+Vec2 QLTileHandler::GetSnapPosition(bool willRotate) const {
+    return Game().Board().SnapPosition(_tile->Position(), _tile->rotation + (willRotate ? 1 : 0));
+}
+
+void QLTileHandler::OnTileSnapAnimationCompleted() {
+    // Released first, since a join may give the group another number.
+    QLInputManager::Instance()->DetachGroupToFinger(_tile->groupId);
+    Game().OnTileSnapped(*_tile);
+    rotating = false;
+    SetRotationQueue(rotationQueue - 1);
+}
+
+}  // namespace quillory

@@ -1,0 +1,74 @@
+#include "scenes/puzzle/tray_strip.h"
+
+#include "puzzle/game_play_manager.h"
+#include "puzzle/input_manager.h"
+#include "puzzle/tray.h"
+#include "puzzle/tray_cell.h"
+#include "puzzle_screens/timer.h"
+#include "scenes/kit/kit.h"
+#include "scenes/puzzle/puzzle_scene.h"
+
+namespace quillory {
+
+using namespace kit;
+
+namespace {
+
+constexpr int TRAY_LAYER = 8;
+constexpr float EDGE_SHADOW_WIDTH = 24;
+/// A piece's texture has a clear margin, so a cell can be a little larger than its place in the list.
+constexpr float CELL_SIZE = 204;
+constexpr Color WELL = theme::INK_RAISED.Towards(theme::PAPER, 0.08f);
+constexpr Vec2 TIMER_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 64};
+constexpr Vec2 TIMER_CENTRE{0, 574};
+
+/// Between two heights, measured from the strip's middle.
+Object& Well(Object& strip, std::string name, float top, float bottom) {
+    const Spot spot = Centred({QLInputManager::TRAY_WIDTH, top - bottom}, {0, (top + bottom) / 2});
+    return Fill(strip, std::move(name), spot, WELL).Owner();
+}
+
+void BuildTimer(Object& strip, Timer& timer) {
+    timer.nonTimerInventoryBackground = Well(strip, "Tray Background", 601, -615);
+    timer.timerInventoryBackground = Well(strip, "Tray Background - Timer", 528, -616);
+    const Spot box = Centred(TIMER_SIZE, TIMER_CENTRE);
+    timer.timerBackground =
+        Rounded(strip, "Timer Background", box, theme::INK.Towards(BLACK, 0.3f), TIMER_SIZE.y / 2).Owner();
+    timer.timerLabel = Label(strip, "Timer Label", box, Timer::GetTime(0), theme::STRONG, theme::PAPER);
+}
+
+}  // namespace
+
+Object& BuildTrayStrip(Object& canvas, GamePlayManager& game) {
+    const Spot edge = Right(EDGE_SHADOW_WIDTH, {.right = QLInputManager::TRAY_WIDTH});
+    Gradient(canvas, "Tray Shadow", edge, theme::SHADOW, anchor::RIGHT);
+
+    Object& strip = Blocker(canvas, "Tray", Right(QLInputManager::TRAY_WIDTH), theme::INK).Owner();
+    strip.tag = TouchRoutingManager::BLOCKER_TAG;
+    strip.layer = TRAY_LAYER;
+    strip.SetZ(TRAY_DEPTH);
+    strip.Add<BoxCollider>();
+    game.inventoryMask = MaskOf(TRAY_LAYER);
+
+    game.timer = strip.Add<Timer>();
+    BuildTimer(strip, *game.timer);
+
+    // The timer sizes it and places its top edge.
+    ScrollView& scroll = Scroller(strip, "Scroll View", Centred({0, 0}), Axis::Vertical);
+    scroll.Owner().SetPivot(anchor::TOP);
+    game.timer->inventoryPanel = scroll.Owner();
+    game.inventoryTiles = scroll.Content().Add<FBListViewController>();
+    return strip;
+}
+
+void BuildTrayCell(Object& object) {
+    object.SetAnchors(anchor::TOP, anchor::TOP);
+    object.SetSize(Vec2(CELL_SIZE));
+    auto& cell = object.Add<CellScript>();
+    cell.image = object.Add<Image>();
+    cell.image->raycastTarget = true;
+    cell.shadow = object.Add<Shadow>(Vec2{0}, theme::SHADOW);
+    object.Add<QLTileTouchHandler>();
+}
+
+}  // namespace quillory
