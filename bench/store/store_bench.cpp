@@ -6,11 +6,13 @@
 #include <numeric>
 
 #include "core/utility.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "figures.h"
 #include "large_catalogue.h"
 #include "platform/files.h"
 #include "store/shop_row.h"
+#include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
 #include "support/menu_steps.h"
 #include "support/store_steps.h"
@@ -72,14 +74,13 @@ struct Frames {
     }
 };
 
-/// From the tap on SHOP to the first frame with rows, ready to paint.
+/// Every frame from the tap on SHOP until the store has slid in with its first rows.
 double OpenTheStore(Player& player) {
     const Vec2 shop = support::CentreOf(player.WaitFor("Button - Shop"));
     player->app.Draw();
-    player->Down(0, shop);
     const double start = CpuMilliseconds();
-    player->Up(0, shop);
-    player->app.GetRenderer().Compose();
+    player->Tap(shop);
+    for (Frames frames; IsTweening(Store().Owner());) frames.Run(player);
     const double opening = CpuMilliseconds() - start;
     player.TapText("OK");
     support::AwaitStore(player);
@@ -100,15 +101,20 @@ void LargeStore(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         Player player;
         StockTheCaches(player);
-        bench::Report({"Store: first rows of 1,000 packs", OpenTheStore(player), "ms", 100});
+        bench::Report(
+            {"Store: slide in with the first rows of 1,000 packs", OpenTheStore(player), "ms", 100});
         Frames frames;
         ScrollThroughEveryRow(player, frames);
+        const auto tiles = Store().Owner().GetAllInChildren<ShopSubcategory>();
+        if (tiles.empty() || !tiles.back()->image->GetTexture())
+            state.SkipWithError("The tiles show no pictures");
         std::vector<double>& times = frames.milliseconds;
         std::ranges::sort(times);
         const double mean =
             std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
         bench::Report({"Store: a scrolling frame before painting, mean", mean, "ms", 2});
         bench::Report({"Store: the same, slowest in a hundred", times[times.size() * 99 / 100], "ms"});
+        bench::Report({"Store: the same, slowest of all", times.back(), "ms"});
         bench::Report({"Store: memory after scrolling through every row", ResidentMebibytes(), "MiB", 300});
     }
 }
