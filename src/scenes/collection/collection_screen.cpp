@@ -30,7 +30,7 @@ constexpr Vec2 TAB_SIZE{352, FINGER};
 constexpr float TAB_FACE_HEIGHT = 88;
 
 /// The strip's middle, from the screen's; and the row of the title, just clear of the pack download bar.
-constexpr float STRIP_Y = -8;
+constexpr float STRIP_Y = -16;
 constexpr float TITLE_ROW_Y = QLStoreKitHandler::BAR_HEIGHT + 8;
 constexpr float SNAPPING_SPEED = 90;
 
@@ -85,7 +85,7 @@ Button& Tab(Object& tabs, std::string name, std::string caption, Tone tone) {
 }
 
 void AddTabs(Object& panel, Menu& menu) {
-    Object& tabs = Group(panel, "Tabs", At(anchor::TOP, {0, -MENU_BAR_HEIGHT - 2 * STEP}, TAB_SIZE));
+    Object& tabs = Group(panel, "Tabs", At(anchor::TOP, {0, -MENU_BAR_HEIGHT - 20}, TAB_SIZE));
     menu.allImages =
         Tab(tabs, "Tab - All", "ALL PICTURES", tone::INK).OnTap(menu, &Menu::showAllImages).Owner();
     menu.allImagesSelected = Tab(tabs, "Tab - All Selected", "ALL PICTURES", tone::MAIN).Owner();

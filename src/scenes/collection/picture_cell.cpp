@@ -52,8 +52,8 @@ Object& Lock(Object& picture) {
 void AddCreditLine(Object& picture, QLImageCellScript& cell) {
     Object& shade = Gradient(picture, "Credit", Bottom(128), PLATE, anchor::BOTTOM).Owner();
     cell.copyRight = shade;
-    cell.copyrightCredit = Label(shade, "Label", Bottom(40, {INSET, 0, INSET, 12}), "", theme::SMALL,
-                                 theme::PAPER);
+    cell.copyrightCredit = Label(shade, "Label", Bottom(80, {INSET, 0, INSET, 12}), "", theme::SMALL,
+                                 theme::PAPER, anchor::BOTTOM);
 }
 
 Object& WaitingDisc(Object& picture) {

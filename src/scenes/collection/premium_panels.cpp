@@ -33,6 +33,13 @@ float SideMargin() {
     return std::max(EDGE_MARGIN, WorldSize().x / 2 - FURTHEST_FROM_MIDDLE);
 }
 
+/// It hides the offer's play icon while it shows.
+Object& CoveringIcon(Object& offer, std::string name, Icon icon) {
+    Object& patch = Fill(offer, std::move(name), At(anchor::LEFT, {20, 0}, Vec2(64)), theme::AMBER).Owner();
+    Glyph(patch, "Icon", Whole(), icon, 56, theme::INK);
+    return patch;
+}
+
 void AddPackCaptions(Object& card, QLMyCollectionMenu& menu) {
     Object& captions = Group(card, "Name Plate");
     menu.NamePlaceHolder = captions;
@@ -42,9 +49,9 @@ void AddPackCaptions(Object& card, QLMyCollectionMenu& menu) {
     Object& offer = Panel(captions, "Offer", below, theme::AMBER);
     menu.TapToPlay =
         Label(offer, "Label", Whole({.left = 4 * STEP, .right = STEP}), "", PACK_CARD_TYPE, theme::INK);
-    const Spot icon = Left(64, {.left = 20});
-    menu.DownloadIcon = Glyph(offer, "Download Icon", icon, Icon::Download, 56, theme::INK).Owner();
-    menu.StoreIcon = Glyph(offer, "Store Icon", icon, Icon::Shop, 56, theme::INK).Owner();
+    Glyph(offer, "Play Icon", Left(64, {.left = 20}), Icon::Play, 56, theme::INK);
+    menu.DownloadIcon = CoveringIcon(offer, "Download Icon", Icon::Download);
+    menu.StoreIcon = CoveringIcon(offer, "Store Icon", Icon::Shop);
 }
 
 Text& Digits(Object& timer, float column, const char* unit) {

@@ -29,7 +29,9 @@ protected:
         player->Frame();
         player.WaitUntil("the heartbeat", [] { return Director().heartbeatCallCompleted; });
     }
-    static std::string File(const std::string& folder, int day) { return fmt::format("{}/{}/{}.jpg", DAILY, folder, day); }
+    static std::string File(const std::string& folder, int day) {
+        return fmt::format("{}/{}/{}.jpg", DAILY, folder, day);
+    }
 
     LocalHost host;
     Player player{{.settings = OnThe14th(host)}};
@@ -122,10 +124,10 @@ TEST_F(Daily, ADownloadThatOutlastsTheScreenLeavesOtherPacksAlone) {
     Open();
     host.Break("DailyFree/images-hd", Fault::Silent);
     ChoosePicture(player, 0);
-    player->Push("woodland");
+    // As an opened push notification does; the player's own ways out are blocked.
+    FindComponent<QLMyCollectionMenu>()->BackButtonPressed();
     player.WaitUntil("the collection to go", [] { return !Player::Has(COLLECTION); });
-    player->Wait(1);
-    FindComponent<QLMyCollectionMenu>()->ShowFirstPack();
+    OpenPack(player, "wanderlust");
 
     host.Mend();
     player.WaitUntil("the picture", [] { return Stored(File("images", 14)); });

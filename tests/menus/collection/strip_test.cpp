@@ -6,7 +6,8 @@ namespace collection_test {
 namespace {
 
 TEST(Strip, CellsShrinkAwayFromTheCentreAndSnapToTheFirstNearestPoint) {
-    for (const auto& [x, size] : {std::pair{1.0f, 1.0f}, {1.2f, 0.8f}, {0.4f, 0.4f}, {0.25f, 0.0f}, {1.95f, 0.0f}, {-3.0f, 0.0f}}) {
+    for (const auto& [x, size] :
+         {std::pair{1.0f, 1.0f}, {1.2f, 0.8f}, {0.4f, 0.4f}, {0.25f, 0.0f}, {1.95f, 0.0f}, {-3.0f, 0.0f}}) {
         EXPECT_FLOAT_EQ(QLImageCellScript::SizeAt(x), size) << x;
     }
     EXPECT_EQ(FilmStripScrollHandler::FindNearest(0.25f, {0, 0.5f, 1}), 0);
@@ -38,7 +39,7 @@ TEST(Strip, OnlyATapOnTheFrontPictureChoosesIt) {
     player.Drag(middle, middle - Vec2{40, 0});
     player->Wheel(middle, -3);
     EXPECT_EQ(FrontPlace(player), 0);
-    player->Tap(middle + Vec2{570, 0});
+    player->Tap(middle + Vec2{600, 0});
     player->Wait(1);
     EXPECT_FALSE(Player::Has(SETUP_POPUP));
 
