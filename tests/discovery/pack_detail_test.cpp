@@ -226,6 +226,21 @@ TEST_F(PackDetail, CollapsesIntoOnePileWhileItsPackDownloads) {
     EXPECT_THAT(SecondsBrowsed(), IsEmpty());
 }
 
+TEST_F(PackDetail, OffersItsPackAgainWhenTheDownloadIsCancelled) {
+    OpenPackDetail(player, "waterside");
+    host.Break(".zip", Fault::Stalled);
+    player.TapText("GET");
+    player.WaitFor(PACK_DETAIL + "/Download/Progress");
+    player.TapText("CANCEL");
+    player.TapText("YES");
+    player->Wait(1);
+    EXPECT_FALSE(player.Sees(QLConstants::DOWNLOADING_IN_BACKGROUNND));
+
+    host.Mend();
+    player.TapText("GET");
+    player.WaitUntil("the download", [] { return Utility::IsDownloaded(*Pack("waterside")); });
+}
+
 TEST_F(PackDetail, APushedPackReplacesTheShownOneAndItsWayBack) {
     OpenPackDetail(player, "waterside");
     FollowRelatedPack(player);

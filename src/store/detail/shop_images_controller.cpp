@@ -124,6 +124,15 @@ void ShopImagesController::DownloadingStart(const std::string& message) {
     downloadMsg->SetText(message);
     progressSlider->Owner().SetActive(true);
     progressSlider->StartProgress(subcatModel, this);
+    StartTask(&ShopImagesController::WatchForAbandonedDownload);
+}
+
+// The bar reports only a download that completes, and says nothing of one that is cancelled or given up.
+Task ShopImagesController::WatchForAbandonedDownload() {
+    while (subcatModel->IsDownloadinginProgress) co_await NextFrame();
+    if (subcatModel->Progress == DOWNLOAD_COMPLETE) co_return;
+    HideDownload();
+    EnableBuyButton();
 }
 
 void ShopImagesController::OnDownloadComplete(int status) {
@@ -133,6 +142,7 @@ void ShopImagesController::OnDownloadComplete(int status) {
 }
 
 void ShopImagesController::HideDownload() {
+    StopTask(&ShopImagesController::WatchForAbandonedDownload);
     progressSlider->Owner().SetActive(false);
     downloadMsg->SetText("");
 }

@@ -77,6 +77,7 @@ private:
     Task InitializeImages(PackPtr pack);
     void InitializePrefeb(int column);
     void StartPacking();
+    Task WatchForAbandonedDownload();
     void HideDownload();
     void ClearStrip();
     void RestartStrip();
