@@ -9,7 +9,7 @@
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/pack_pictures.h"
-#include "core/model/puzzle_states.h"
+#include "puzzle/game_state_manager.h"
 #include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/shop_view_controller.h"
@@ -34,7 +34,7 @@ void QLMyCollectionMenu::Start() {
     Log("~~~Start");
     Sounds().PlayMenuMusic();
     // Ahead of the return, which may fill the strip at once.
-    Director().puzzleStates = QLPuzzleStatesModel::Load();
+    Director().puzzleStates = Director().GameStateManager()->GetPuzzleStatesModel();
     if (Director().isGamePlayed) ReturnFromPuzzle();
 
     if (Object* loadingScreen = FindWithTag("Canvas - Loading")) loadingScreen->Destroy();

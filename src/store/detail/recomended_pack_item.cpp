@@ -46,6 +46,7 @@ void QLRecomendedPackItem::LeavePuzzleForPack() {
     director.SubcategoryTaped = subcategoryModel->SubCatId;
     PlayClick();
     director.isGamePlayed = true;
+    director.SaveGameState();
     LoadScene(QLConstants::EMPTY_SCENE_1);
 }
 
