@@ -7,6 +7,7 @@
 #include "core/utility.h"
 #include "platform/files.h"
 #include "platform/unicode.h"
+#include "store/detail/recomended_pack_item.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/detail/stack_scrolling_shop.h"
 #include "store/discovery/new_pack_popup_controller.h"
@@ -14,6 +15,7 @@
 #include "store/shop_view_controller.h"
 #include "support/local_host.h"
 #include "support/pack_detail_steps.h"
+#include "support/puzzle_steps.h"
 #include "support/store_steps.h"
 
 namespace quillory {
@@ -286,6 +288,19 @@ TEST_F(PackDetail, IsReachedFromTheNewPackAnnouncement) {
     player.TapText("VIEW PACK");
     AwaitShownPack(player, WATER);
     EXPECT_THAT(host.Requests("newPack-hd.jpg"), SizeIs(1));
+}
+
+TEST_F(PackDetail, IsReachedFromARelatedPackInAPuzzleWhichIsSaved) {
+    StartPuzzle(player, {});
+    PlaceAtHome(player, {0, 1});
+    const auto before = File(Utility::PUZZLE_STATES_FILE);
+
+    Object& cell = Instantiate(StackScrollingShop::RELATED_PACK_TEMPLATE, *FindObject("/Static Canvas"));
+    cell.Require<QLRecomendedPackItem>().UpdateFields(Pack("waterside"));
+    player.Tap(cell);
+    AwaitShownPack(player, WATER);
+    EXPECT_NE(File(Utility::PUZZLE_STATES_FILE), before);
+    LeavePackDetail(player);
 }
 
 }  // namespace
