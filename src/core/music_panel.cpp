@@ -34,6 +34,9 @@ void MusicPanelButton::UpdateVisualState() {
 void MusicPanelController::Awake() {
     Player.emplace(Director().gameSettings.musicEnabled);
     MusicSource = Owner().Require<AudioSource>();
+}
+
+void MusicPanelController::Start() {
     ProcessMusicState();
     UpdatePlayButton();
 }

@@ -44,6 +44,7 @@ public:
     std::optional<MusicPlayer> Player;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void MusicPanelButtonClick(const MusicPanelButton& button);

@@ -57,11 +57,12 @@ bool MusicPlayer::ReadJSON(bool isRunning) {
     const JsonNode stored = StoredState();
     const bool playing = stored["PlayerState"].AsBool();
     const auto current = static_cast<MusicTrackId>(stored["CurrentTrack"].AsInt());
-    const bool trackIsSound = current == None ? !playing : std::ranges::count(TRACKS, current) > 0;
-    if (!stored.IsObject() || !trackIsSound) return false;
+    const auto isTicked = [&](MusicTrackId track) { return stored[NameOf(track)].AsInt() == 0; };
+    // None is only ever stored by a paused player with nothing ticked.
+    const bool emptied = current == None && !playing && std::ranges::none_of(TRACKS, isTicked);
+    if (!emptied && std::ranges::count(TRACKS, current) == 0) return false;
 
-    for (const MusicTrackId track : TRACKS)
-        ButtonStates[track] = stored[NameOf(track)].AsInt() == 0 ? on : off;
+    for (const MusicTrackId track : TRACKS) ButtonStates[track] = isTicked(track) ? on : off;
     PlayerState = playing ? Play : Pause;
     CurrentTrack = current;
     FollowMusicSwitch(isRunning);

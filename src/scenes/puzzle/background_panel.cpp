@@ -26,7 +26,9 @@ constexpr float RING = 6;
 /// The strip spaces its cells about a point right of its middle, and leaves wide ends. This anchor centres
 /// them, and the view reaches beyond the screen to hide the ends.
 constexpr Vec2 CELL_ANCHOR{1450.0f / 3100, 0.5f};
-constexpr float STRIP_OVERHANG = 120;
+constexpr float STRIP_OVERHANG = 136;
+/// Makes the screen's edge cut through a cell, which shows that there are more.
+constexpr float STRIP_SCALE = 1.07f;
 
 constexpr float SWATCH_DIAMETER = 72;
 constexpr std::array TINTS{WHITE,
@@ -75,8 +77,10 @@ Object& AddSwatches(Object& header, Image& table) {
 }
 
 QLBackgroundScrollViewController& AddStrip(Object& panel) {
-    const Spot spot = Bottom(STRIP_HEIGHT, {-STRIP_OVERHANG, 0, -STRIP_OVERHANG, STEP});
+    const Vec2 size = Vec2{panel.Size().x + 2 * STRIP_OVERHANG, STRIP_HEIGHT} / STRIP_SCALE;
+    const Spot spot = At(anchor::BOTTOM, {0, STEP}, size);
     ScrollView& view = Scroller(panel, "Backgrounds", spot, Axis::Horizontal);
+    view.Owner().SetScale(STRIP_SCALE);
     auto& strip = view.Owner().Add<QLBackgroundScrollViewController>();
     strip.panel = view.Content();
     return strip;

@@ -43,8 +43,12 @@ void AddTools(Object& row, Menu& menu, PowerUpManager& tools) {
     edges.onValueChanged.Subscribe(tools, &PowerUpManager::ShowOnlyBorderTiles);
     edges.onValueChanged.Subscribe(menu, &Menu::ExitEyeMenuAfterDelay);
 
+    // The row still takes touches while it closes.
+    const auto collectOnce = [&tools] {
+        if (tools.PowerUpAnimationCompleted()) tools.CollectNonConnectedTiles();
+    };
     TileButton(row, "Button - Collect", TileSpot(2), Icon::Collect, "COLLECT")
-        .OnTap(tools, &PowerUpManager::CollectNonConnectedTiles)
+        .OnTap(tools, collectOnce)
         .OnTap(menu, &Menu::ExitEyeMenuAfterDelay);
 }
 

@@ -21,12 +21,12 @@ constexpr Vec2 PICTURE_SIZE{900, 768};
 constexpr float FRAME_BORDER = 2 * STEP;
 constexpr float CAPTION_HEIGHT = 8 * STEP;
 constexpr Vec2 FRAME_SIZE{PICTURE_SIZE.x + 2 * FRAME_BORDER, PICTURE_SIZE.y + FRAME_BORDER + CAPTION_HEIGHT};
-constexpr Vec2 FRAME_CENTRE{0, 24};
+constexpr Vec2 FRAME_CENTRE{0, 8};
 /// Slanted pictures are dear to paint, so the spiral is no larger than it must be and the frame ends upright.
 constexpr float SPIRAL_DIAMETER = 1800;
 
 constexpr theme::Type HEADLINE{theme::Weight::Bold, 112};
-constexpr float HEADLINE_Y = 624;
+constexpr float HEADLINE_Y = 640;
 constexpr float CONTROLS_Y = -592;
 constexpr float CONTROL_HEIGHT = 144;
 constexpr float CONTINUE_WIDTH = 560;
@@ -46,11 +46,12 @@ Object& AddConfetti(Object& panel) {
     Object& confetti = Group(panel, "Confetti");
     const Particles::Recipe burst{.texture = ArtTexture("piece"),
                                   .colors = {theme::AMBER, theme::TEAL, theme::PAPER},
-                                  .burst = 56,
-                                  .lifetime = {1.6f, 2.8f},
+                                  .birthplace = {{0.35f, 0.35f}, {0.65f, 0.65f}},
+                                  .burst = 80,
+                                  .lifetime = {1.8f, 3},
                                   .size = {48, 104},
-                                  .direction = {0, 180},
-                                  .speed = {700, 1500},
+                                  .direction = {-10, 190},
+                                  .speed = {700, 1700},
                                   .spin = {-240, 240},
                                   .gravity = {0, -1000}};
     Group(confetti, "Pieces").Add<Particles>(burst);
@@ -67,10 +68,8 @@ Object& AddConfetti(Object& panel) {
 }
 
 Object& AddTime(Object& frame, Winner& winner) {
-    const Vec2 corner{-FRAME_BORDER - STEP, CAPTION_HEIGHT + STEP};
-    Object& pill =
-        Rounded(frame, "Time", At(anchor::BOTTOM_RIGHT, corner, TIME_SIZE), theme::AMBER, TIME_SIZE.y / 2)
-            .Owner();
+    const Spot astride = At(anchor::TOP, {0, TIME_SIZE.y - FRAME_BORDER - STEP}, TIME_SIZE);
+    Object& pill = Rounded(frame, "Time", astride, theme::AMBER, TIME_SIZE.y / 2).Owner();
     Glyph(pill, "Icon", Left(56, {.left = 24}), Icon::Timer, 56, theme::INK);
     winner.labelTimeTaken =
         Label(pill, "Label", Whole({.left = 80, .right = 24}), "", theme::BUTTON, theme::INK);
@@ -145,7 +144,8 @@ void AddAnimation(Object& panel, Winner& winner, const Parts& parts) {
 }  // namespace
 
 void AddWinnerPanel(const PuzzleStage& stage) {
-    Object& panel = Blocker(stage.canvas, "Panel - Winner", Whole(), theme::INK).Owner();
+    Object& panel =
+        Blocker(Group(stage.canvas, "Parent"), "PuzzleCongratulationScreen", Whole(), theme::INK).Owner();
     panel.SetActive(false);
     panel.Add<BoxCollider>();
     auto& winner = panel.Add<Winner>();

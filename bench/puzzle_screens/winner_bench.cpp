@@ -1,0 +1,27 @@
+#include "figures.h"
+#include "support/overlay_steps.h"
+#include "support/puzzle_steps.h"
+
+namespace {
+
+/// About what the default window shows.
+constexpr platform::Screen WINDOW{1600, 900, 160};
+constexpr double CONFETTI_SECONDS = 2;
+
+void WinnerPanel(benchmark::State& state) {
+    support::Player player({WINDOW});
+    support::StartPuzzle(player);
+    support::Solve(player);
+    support::AwaitWinnerPanel(player);
+    player->Wait(CONFETTI_SECONDS);
+    player->app.Draw();
+
+    const double frame = bench::MeanMilliseconds(state, [&] {
+        player->Frame();
+        player->app.Draw();
+    });
+    bench::Report({"Winner panel: a frame of the turning spiral, painted at 1600 x 900", frame, "ms"});
+}
+BENCHMARK(WinnerPanel);
+
+}  // namespace
