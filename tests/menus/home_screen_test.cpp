@@ -6,6 +6,8 @@
 #include "support/collection_steps.h"
 #include "support/local_host.h"
 #include "support/menu_steps.h"
+#include "support/overlay_steps.h"
+#include "support/puzzle_steps.h"
 
 namespace quillory {
 namespace {
@@ -90,7 +92,8 @@ TEST(HomeScreen, TheSlideshowGoesRoundWithOnePictureAtATimeThatFillsAnyScreen) {
 TEST(HomeScreen, PansLessOnAWiderScreen) {
     const std::pair<float, float> distances[]{{1.33f, 850}, {1.35f, 850}, {1.5f, 750},
                                               {1.6f, 600},  {1.7f, 600},  {1.78f, 450}};
-    for (const auto& [ratio, distance] : distances) EXPECT_EQ(HorizontalPanDistance(ratio), distance) << ratio;
+    for (const auto& [ratio, distance] : distances)
+        EXPECT_EQ(HorizontalPanDistance(ratio), distance) << ratio;
 }
 
 TEST(HomeScreen, PlayUncoversTheFirstBuiltInPackAndTheWayBackRestartsTheSlideshow) {
@@ -113,6 +116,24 @@ TEST(HomeScreen, PlayUncoversTheFirstBuiltInPackAndTheWayBackRestartsTheSlidesho
     PressPlay(player);
     ChoosePicture(player, 0);
     EXPECT_TRUE(Player::Has("Panel - Difficulty"));
+}
+
+TEST(HomeScreen, StaysAwayAfterAPuzzleAndIsWholeWhenThePlayerGoesBackToIt) {
+    Player player;
+    StartPuzzle(player);
+    ChooseInPauseMenu(player, "EXIT");
+    FrontCell(player);
+    EXPECT_FALSE(Player::Has(HOME_SCREEN));
+    EXPECT_TRUE(Player::Has("Button - Profile"));
+
+    player->Back();
+    player->Wait(1);
+    DismissWhatsNew(player);
+    player->Back();
+    ReachHome(player);
+    EXPECT_TRUE(Player::Sees("Quillory"));
+    EXPECT_EQ(LoadedPictures(Slideshow(player)), std::vector{1});
+    PressShop(player);
 }
 
 TEST(HomeScreen, OnlyTheFirstOfSeveralQuickTapsLeavesIt) {
