@@ -94,7 +94,8 @@ std::string AWS_S3_URL_BASE_PATH_HOSTED() {
 }
 
 std::string AWS_S3_URL() {
-    return AWS_S3_URL_BASE_VIRTUAL_HOSTED();
+    const std::string given = Setting("AWS_S3_URL");
+    return given.empty() ? AWS_S3_URL_BASE_VIRTUAL_HOSTED() : given;
 }
 
 }  // namespace quillory::QLConstants

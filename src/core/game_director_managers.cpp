@@ -1,5 +1,7 @@
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
+#include "net/legacy/image_downloader.h"
+#include "net/legacy/remnants.h"
 #include "net/network_controller.h"
 #include "puzzle/game_state_manager.h"
 #include "services/local_notification_controller.h"
@@ -14,6 +16,14 @@ Ref<SoundFxManager> GameDirector::soundManager() {
 
 Ref<GameStateManager> GameDirector::GameStateManager() {
     return LookUp(managers.gameState);
+}
+
+Ref<QLFacebookController> GameDirector::FacebookController() {
+    return LookUp(managers.facebook);
+}
+
+Ref<QLImageDownloader> GameDirector::ImageDownloader() {
+    return LookUp(managers.imageDownloader);
 }
 
 Ref<QLRecommendationController> GameDirector::Recommendations() {

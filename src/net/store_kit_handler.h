@@ -23,6 +23,8 @@ public:
     /// How much of the bottom of the screen the bar covers.
     static constexpr float BAR_HEIGHT = 128;
 
+    QLStoreKitHandler();
+
     /// The bar is visible while this is active.
     Ref<Object> _camera;
     Ref<Object> anchor;
@@ -66,6 +68,10 @@ public:
 
     void SavePackInUserStateTestWrapper() { SavePackInUserState(); }
 
+    // The older way to the archives, through the storage plug-in. No flow takes it.
+    void DownloadImages(const QLSubCategoryModel& pack);
+    void DownloadThumbnails(const QLSubCategoryModel& pack);
+
 private:
     static constexpr float PROGRESS_QUEUED = 0.01f;
 
@@ -98,6 +104,14 @@ private:
     void UnZipPack();
     Task Unpack();
     void UnpackFailed(const std::string& message, bool isDiskFull);
+
+    // The storage plug-in's messages. An `error` of "true" is a failure.
+    void DownloadImagesComplete(const std::string& error);
+    void DownloadThumbsComplete(const std::string& error);
+    void EndPluginTransfer(Transfer& transfer, const char* message, const std::string& error);
+    void UpdateImageProgress(const std::string& text);
+    void UpdateThumbProgress(const std::string& text);
+    void LogDownloadingError(const std::string& message);
 
     // The bar and its popups.
     void SetCameraState(bool state);

@@ -51,6 +51,8 @@ public:
 
     /// Empty when the settings leave it out.
     std::string Setting(std::string_view name) const;
+    /// For the rest of this run.
+    void OverrideSetting(const std::string& name, std::string value) { settings[name] = std::move(value); }
     /// A built-in resource, by its path in the baked content; none when there is no such resource.
     std::optional<std::string> ReadResource(std::string_view name) const;
 

@@ -1,12 +1,15 @@
 #include "scenes/services.h"
 
-#include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "puzzle/game_state_manager.h"
 #include "core/low_memory_trigger.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "net/cloud_logic_manager.h"
+#include "net/legacy/image_downloader.h"
+#include "net/legacy/remnants.h"
+#include "scenes/developer_panel.h"
+#include "services/push_behaviour.h"
 #include "net/network_controller.h"
 #include "scenes/download_bar.h"
 #include "services/analytics_service_starter.h"
@@ -59,6 +62,8 @@ void BuildDirector(Object& director) {
     director.Add<QLRecommendationController>();
     director.Add<QLLocalNotificationController>();
     director.Add<QLPremiumPackTimer>();
+    director.Add<QLImageDownloader>();
+    director.Add<QLFacebookController>();
 }
 
 }  // namespace
@@ -69,8 +74,9 @@ void BuildServices(Object& root) {
     root.AddChild("CloudLogicManager").Add<CloudLogicManager>();
     BuildDownloadManager(root.AddChild("StoreKitHandler"));
     root.AddChild("PopupController").Add<QLPopupController>();
-    root.AddChild("DevTool").Add<DevTool>();
     root.AddChild("LowMemoryTrigger").Add<LowMemoryTrigger>();
+    root.AddChild("PushBehaviour").Add<PushBehaviour>();
+    BuildDeveloperPanel(root.AddChild("DevTool"));
 }
 
 }  // namespace quillory

@@ -22,6 +22,7 @@ public:
     void OnDisable() override;
 
 private:
+    Task AskToLeavePuzzle();
     void OnSceneLoaded(const std::string& scene, LoadMode mode);
     void Close();
 };

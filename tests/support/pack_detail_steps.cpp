@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/unicode.h"
+#include "support/menu_steps.h"
 #include "support/store_steps.h"
 
 namespace support {
@@ -56,6 +57,7 @@ std::string FollowRelatedPack(Player& player) {
 void LeavePackDetail(Player& player) {
     player.Tap(PACK_DETAIL + "/Bar/Button - Back");
     player.WaitUntil("the detail view to close", [] { return !Player::Has(PACK_DETAIL); });
+    DismissWhatsNew(player);
     AwaitStore(player);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/launch.h"
 #include "platform/desktop/services.h"
+#include "platform/device.h"
 #include "platform/stored_reminders.h"
 
 namespace platform {
@@ -27,7 +28,8 @@ private:
     void Show(const Reminder& reminder, const Channel& channel) override {
         // The desktop's one higher level is for alarms, which stay until dismissed.
         const char* urgency = channel.highImportance ? "normal" : "low";
-        Launch({"notify-send", "--app-name", "Quillory", "--urgency", urgency, "--", reminder.title,
+        const std::string icon = PathInside(ContentFolder(), "builtin/art/" + reminder.largeIcon + ".png");
+        Launch({"notify-send", "--app-name", "Quillory", "--urgency", urgency, "--icon", icon, "--", reminder.title,
                 WithoutMarkup(reminder.text)});
     }
 };

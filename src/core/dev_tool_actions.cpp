@@ -1,0 +1,140 @@
+/// What the developer panel's buttons do.
+#include "core/constants.h"
+#include "core/dev_tool.h"
+#include "core/game_director.h"
+#include "core/model/configuration.h"
+#include "core/model/user.h"
+#include "core/sound_fx_manager.h"
+#include "core/utility/cipher.h"
+#include "engine/ui/input_field.h"
+#include "menus/hub/main_menu_hud_controller.h"
+#include "net/legacy/parse_connection.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "services/local_notification_controller.h"
+#include "services/share_utility.h"
+
+namespace quillory {
+
+using platform::Prefs;
+
+namespace {
+
+constexpr const char* SERVER_MIGRATION = "ServerMigration";
+constexpr const char* MIGRATION_DATA = "migrationData";
+constexpr const char* MIGRATION_BUCKET = "migrationS3Address";
+/// Older than any catalogue, so the next start asks for the current one.
+constexpr const char* FIRST_CATALOGUE_VERSION = "1";
+
+constexpr struct {
+    int seconds, id;
+} TEST_NOTIFICATIONS[] = {{5, 13}, {10, 14}, {15, 15}};
+
+constexpr const char* CIPHER_TEST_TEXT = "Every piece has its place";
+constexpr int CIPHER_ITERATIONS = 2;
+constexpr int CIPHER_KEY_BITS = 256;
+
+std::string Setting(const char* name) {
+    return platform::Device::Current().Setting(name);
+}
+
+std::string RunCipher(decltype(&Utility::Encript) direction, const std::string& text) {
+    return direction(text, Setting("DEV_CIPHER_PASS_PHRASE"), Setting("DEV_CIPHER_SALT"), "SHA1",
+                     CIPHER_ITERATIONS, Setting("DEV_CIPHER_INIT_VECTOR"), CIPHER_KEY_BITS);
+}
+
+}  // namespace
+
+void DevTool::UpdateUserDisplayDev() {
+    const UserPtr user = Director().UserModel;
+    if (!user) return;
+    user->DisplayName = currentUserDisplayNameInput->GetText();
+    currentUserDisplayNameText->SetText(user->DisplayName);
+    if (auto* hub = FindComponent<QLMainMenuHudController>()) hub->UpdateDisplayName();
+}
+
+void DevTool::UpdateUserGroupsDev() {
+    QLConfigurationModel::featureRandomPuzzleForAdTesting = featureRandomPuzzleForAdGroupsInput->GetText();
+    featureRandomPuzzleForAdGroupsText->SetText(QLConfigurationModel::featureRandomPuzzleForAdTesting);
+}
+
+void DevTool::ShuffleSwitchOnOff() {
+    shuffle = !shuffle;
+    ShowShuffle();
+}
+
+void DevTool::FinishPuzzleButtonClick() {
+    const Object* canvas = FindObject("/Static Canvas");
+    Object* winnerPanel = canvas ? canvas->FindChild("Parent/PuzzleCongratulationScreen") : nullptr;
+    if (!winnerPanel) return Log("~~~ Can't find PuzzleCongratulationScreen");
+    winnerPanel->SetActive(true);
+}
+
+void DevTool::TestLocalNotification() {
+    for (const auto [seconds, id] : TEST_NOTIFICATIONS) Director().LocalNotifications()->TestNotification(seconds, id);
+}
+
+void DevTool::TestItem17() {
+    Sounds().PlayMusicTest();
+}
+
+void DevTool::TestCryptDecript() {
+    try {
+        const std::string encrypted = RunCipher(Utility::Encript, CIPHER_TEST_TEXT);
+        Log("{}", encrypted);
+        Log("{}", RunCipher(Utility::Decript, encrypted));
+        ShareUtility::SendEmailWithAttachment("subject", "body", QLConstants::SUPPORT_EMAIL(), encrypted);
+    } catch (const std::runtime_error& failure) {
+        LogError("The cipher test failed; check the DEV_CIPHER settings. {}", failure.what());
+    }
+}
+
+void DevTool::SwitchServerVariables() {
+    Log("~~~SwitchServerVariables");
+    const ParseConnection server{.DotNetKey = Setting("DEV_SERVER_KEY"),
+                                 .ServerUrl = ParseServerURLInput->GetText(),
+                                 .APIUrl = ParseAPIURLInput->GetText(),
+                                 .AppId = ParseAppIdInput->GetText(),
+                                 .RestAPIKey = ParseAPIKeyInput->GetText()};
+    Prefs().SetString(MIGRATION_DATA, server.GetJSON());
+    Prefs().SetString(MIGRATION_BUCKET, awsNewBucketInput->GetText());
+    Prefs().SetString(QLConstants::META_DATA_VERSION, FIRST_CATALOGUE_VERSION);
+    Prefs().SetInt(SERVER_MIGRATION, 1);
+}
+
+void DevTool::SetParseTestServer(int number) {
+    ShowServer(ParseConnection::ParseConnections().at(static_cast<std::size_t>(number)));
+}
+
+void DevTool::ResetServerMigration() {
+    Prefs().SetInt(SERVER_MIGRATION, 0);
+}
+
+void DevTool::CheckForServerMigration() {
+    const bool switched = Prefs().GetInt(SERVER_MIGRATION) == 1;
+    Log("~~~Was migration {}", switched ? "True" : "False");
+    if (!switched) return;
+    const auto server = ParseConnection::GetFromString(Prefs().GetString(MIGRATION_DATA));
+    platform::Device& device = platform::Device::Current();
+    device.OverrideSetting("QL_DEV_URL", server.APIUrl);
+    device.OverrideSetting("QL_APP_KEY", server.AppId);
+    device.OverrideSetting("QL_REST_API_KEY", server.RestAPIKey);
+    device.OverrideSetting("BUCKET", Prefs().GetString(MIGRATION_BUCKET));
+    // Without an address of its own, the storage's follows the bucket.
+    device.OverrideSetting("AWS_S3_URL", "");
+}
+
+void DevTool::ResetMetaVersion() {
+    Prefs().SetString(QLConstants::META_DATA_VERSION, FIRST_CATALOGUE_VERSION);
+    Prefs().Save();
+}
+
+void DevTool::ResetP() {
+    Prefs().DeleteAll();
+}
+
+void DevTool::CloseApp() {
+    Quit();
+}
+
+}  // namespace quillory

@@ -1,0 +1,24 @@
+/// A bucket of the cloud storage that packs came from before the content host.
+#pragma once
+
+#include <string>
+
+#include "platform/http.h"
+
+namespace quillory {
+
+struct StorageBucket {
+    std::string name, accessKeyId, secretKey;
+
+    /// The one that holds the packs.
+    static StorageBucket OfPacks();
+
+    /// A signed GET of one object, whose key is not yet escaped.
+    platform::HttpRequest Request(const std::string& key) const;
+};
+
+/// Extracts a downloaded archive into `folder` of the data folder, by way of that folder's "temp.zip". Throws
+/// platform::FileError.
+void ExtractDownloadedArchive(const std::string& bytes, const std::string& folder);
+
+}  // namespace quillory

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <mutex>
+
+#include "core/game_director.h"
+#include "core/model/pack.h"
+#include "core/utility.h"
+#include "net/legacy/image_download_script.h"
+#include "net/legacy/image_downloader.h"
+#include "net/legacy/ios_wrapper.h"
+#include "net/legacy/parse_connection.h"
+#include "net/legacy/probes.h"
+#include "net/network_controller.h"
+#include "net/store_kit_handler.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "scenes/kit/kit.h"
+#include "support/loopback_server.h"
+#include "support/menu_steps.h"
+
+namespace quillory {
+namespace {
+
+constexpr const char* SECRET = "storage-secret";
+
+PackPtr Pack(const std::string& name) {
+    auto pack = std::make_shared<QLSubCategoryModel>();
+    pack->SubCatId = pack->SubCatName = name;
+    pack->DirectoryURL = "Packs/" + name;
+    return pack;
+}
+
+/// The game, with a bucket of the baked packs that checks every signature, and a legacy backend.
+class Legacy : public testing::Test {
+protected:
+    Legacy() { support::ReachHome(player); }
+
+    void AwaitRequests() {
+        player.WaitUntil("the requests' end", [&] { return !player->device.http->AnyInFlight(); });
+        player->Wait(0.3);
+    }
+
+    /// The "Event Type" of each download diagnostic so far.
+    std::vector<std::string> Diagnostics() const {
+        std::vector<std::string> types;
+        for (const auto& entry : player->device.journal) {
+            if (entry.name == "[AmazonIssue]Downloading") types.push_back(entry.details.front().second);
+        }
+        return types;
+    }
+
+    std::vector<std::string> Received() {
+        const std::lock_guard guard(lock);
+        return received;
+    }
+
+private:
+    static bool IsSigned(const httplib::Request& request) {
+        const std::string text =
+            "GET\n\n\n\nx-amz-date:" + request.get_header_value("x-amz-date") + "\n/packs" + request.target;
+        return request.get_header_value("Authorization") ==
+               "AWS storage-id:" + platform::ToBase64(platform::HmacSha1(SECRET, text));
+    }
+
+    static std::string BakedFile(const std::string& path) {
+        if (path == "/test.zip") return "/Packs/Woodland/thumb_c.zip";
+        return path.ends_with(".jpg") ? "/Packs/Woodland/cover.jpg" : path;
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard guard(lock);
+        received.push_back(request.path + request.body);
+        if (request.method == "POST") return response.set_content(R"({"users": 3})", "application/json");
+        const auto file = platform::ReadFile(platform::ContentFolder() + "/host" + BakedFile(request.path));
+        response.status = request.path != "/public.jpg" && !IsSigned(request) ? 403 : file ? 200 : 404;
+        if (response.status == 200) response.body = *file;
+    }
+
+    std::mutex lock;
+    std::vector<std::string> received;
+
+protected:
+    support::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+    support::Player player{{.settings = {{"AWS_S3_URL", server.Url("/")},
+                                         {"QL_DEV_URL", server.Url("/functions/")},
+                                         {"BUCKET", "packs"},
+                                         {"AWS_ACCESS_KEY_ID", "storage-id"},
+                                         {"AWS_SECRET_ACCESS_KEY", SECRET},
+                                         {"TEST_BUCKET", "packs"},
+                                         {"TEST_AWS_ACCESS_KEY_ID", "storage-id"},
+                                         {"TEST_AWS_SECRET_ACCESS_KEY", SECRET}}}};
+};
+
+TEST_F(Legacy, AServerRecordKeepsItsFormAndItsKeysStayOutOfTheLog) {
+    const ParseConnection record{"client-key", "https://old.example/1/", "https://old.example/1/functions/", "app-key", "rest-key"};
+
+    EXPECT_THAT(record.GetJSON(), testing::ContainsRegex("DotNetKey.*ServerUrl.*APIUrl.*AppId.*RestAPIKey"));
+    EXPECT_EQ(ParseConnection::GetFromString(record.GetJSON()), record);
+    EXPECT_EQ(ParseConnection::GetFromString(R"({"APIUrl": "x"})"), ParseConnection{.APIUrl = "x"});
+    EXPECT_TRUE(player.Logged("old.example"));
+    for (const char* key : {"client-key", "app-key", "rest-key"}) EXPECT_FALSE(player.Logged(key)) << key;
+}
+
+TEST_F(Legacy, TheOlderDownloaderTakesPacksInTurnAndGoesOnAfterAFailure) {
+    const PackPtr missing = Pack("No such pack"), woodland = Pack("Woodland");
+    QLImageDownloader& downloader = *Director().ImageDownloader();
+    for (const PackPtr& pack : {missing, woodland, woodland}) downloader.DownloadSubcategory(pack);
+    player.WaitUntil("the queue's end", [&] { return !downloader.IsQueued(woodland); });
+    AwaitRequests();
+
+    EXPECT_TRUE(player.Logged("Error images: ") && player.Logged("Error thumbnail images: "));
+    EXPECT_FALSE(player.Logged("403"));
+    EXPECT_TRUE(Utility::IsDownloaded(*woodland));
+    EXPECT_EQ(platform::ListFiles(player.File("Woodland")), std::vector<std::string>{"thumb_c.jpg"});
+    EXPECT_THAT(Received(), testing::Contains("/Packs/Woodland/images-hd.zip").Times(1));
+}
+
+TEST_F(Legacy, ThePluginFetchesAnArchiveAndTellsTheManagerHowItWent) {
+    QLStoreKitHandler& manager = *QLStoreKitHandler::Instance();
+    manager.DownloadImages(*Pack("Woodland"));
+    EXPECT_TRUE(player.Logged("DownloadImage Crash "));
+
+    player->device.journal.clear();
+    QLIOSWrapper::InitAmazonSDK(SECRET, "storage-id", "packs");
+    manager.DownloadImages(*Pack("Woodland"));
+    AwaitRequests();
+    manager.DownloadThumbnails(*Pack("Nowhere"));
+    AwaitRequests();
+
+    EXPECT_THAT(Diagnostics(), testing::ElementsAre("InitAmazonSDK", "Click download images", "DownloadImage", "Without Error",
+                                                    "Click download thumbnails", "Download Error", "Error"));
+    EXPECT_EQ(platform::FileSize(player.File("Woodland/temp.zip")),
+              platform::FileSize(platform::ContentFolder() + "/host/Packs/Woodland/images-hd.zip"));
+    EXPECT_FALSE(platform::IsFile(player.File("Nowhere/temp1.zip")));
+    EXPECT_FALSE(player.Logged(SECRET));
+}
+
+TEST_F(Legacy, TheProbesReachTheirServers) {
+    Object& probes = CreateObject("Probes");
+    probes.Add<AmazonS3Test>();
+    player->device.SetClock(9'000'000'000);
+    probes.Add<ParseTest>().GetStatisticsByTime();
+    player->Frame();
+    AwaitRequests();
+
+    EXPECT_TRUE(Utility::IsPicturePresent("thumb_c/0.jpg"));
+    EXPECT_THAT(Received(), testing::Contains("/functions/getStatisticsdateMin=360000000&dateMax=9000000000"));
+    EXPECT_TRUE(player.Logged("users"));
+}
+
+TEST_F(Legacy, APictureButtonWakesOnlyWhenItsPictureHasCome) {
+    Button& button = kit::TapArea(kit::Screen(CreateObject("Test"), "Canvas"), "Picture");
+    button.SetInteractable(false);
+    const Object& indicator = button.Owner().AddChild("ActivityIndictor");
+    auto& script = button.Owner().Add<ImageDownloadScript>();
+
+    for (const bool allowed : {false, true}) {
+        script.imageURL = server.Url(allowed ? "/public.jpg" : "/private.jpg");
+        script.Download();
+        AwaitRequests();
+        EXPECT_EQ(button.Interactable(), allowed);
+        EXPECT_EQ(button.Owner().Require<Image>().GetTexture() != nullptr, allowed);
+        EXPECT_EQ(indicator.ActiveSelf(), !allowed);
+    }
+}
+
+TEST(LegacyHeartbeat, FailsAtOnceWithoutAnAddress) {
+    support::Player player;
+    support::ReachHome(player);
+    Director().isServerTimeFetched = true;
+
+    Director().Network()->Heartbeat(false);
+    player->Frame();
+
+    EXPECT_TRUE(Director().heartbeatCallCompleted);
+    EXPECT_FALSE(Director().isServerTimeFetched);
+}
+
+}  // namespace
+}  // namespace quillory
