@@ -1,4 +1,5 @@
-/// The developer's tools, which live through every scene: a hidden panel of test actions, opened by a sequence of taps on two invisible buttons. The collect tool's pull-back runs here too.
+/// The developer's tools, which live through every scene: a hidden panel of test actions, opened by a
+/// sequence of taps on two invisible buttons. The collect tool's pull-back runs here too.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 namespace engine {
 class InputField;
 class Text;
-}
+}  // namespace engine
 
 namespace quillory {
 

@@ -26,9 +26,7 @@ constexpr const char* MIGRATION_BUCKET = "migrationS3Address";
 /// Older than any catalogue, so the next start asks for the current one.
 constexpr const char* FIRST_CATALOGUE_VERSION = "1";
 
-constexpr struct {
-    int seconds, id;
-} TEST_NOTIFICATIONS[] = {{5, 13}, {10, 14}, {15, 15}};
+constexpr struct { int seconds, id; } TEST_NOTIFICATIONS[] = {{5, 13}, {10, 14}, {15, 15}};
 
 constexpr const char* CIPHER_TEST_TEXT = "Every piece has its place";
 constexpr int CIPHER_ITERATIONS = 2;
@@ -71,7 +69,8 @@ void DevTool::FinishPuzzleButtonClick() {
 }
 
 void DevTool::TestLocalNotification() {
-    for (const auto [seconds, id] : TEST_NOTIFICATIONS) Director().LocalNotifications()->TestNotification(seconds, id);
+    for (const auto [seconds, id] : TEST_NOTIFICATIONS)
+        Director().LocalNotifications()->TestNotification(seconds, id);
 }
 
 void DevTool::TestItem17() {

@@ -30,7 +30,8 @@ public:
     Column(Object& card, DevTool& tool, float left) : card(card), tool(tool), left(left) {}
 
     void Heading(const std::string& text) {
-        Label(card, "Heading - " + text, Next(HEADING_HEIGHT), text, theme::STRONG, theme::TEAL, anchor::LEFT);
+        Label(card, "Heading - " + text, Next(HEADING_HEIGHT), text, theme::STRONG, theme::TEAL,
+              anchor::LEFT);
     }
 
     /// Of equal width. Answers the caption of the last.
@@ -56,9 +57,11 @@ public:
     }
 
     /// A value as it stands, over a field and the button that takes a new one from it.
-    void Editor(const std::string& caption, Ref<Text>& shown, Ref<InputField>& input, void (DevTool::*apply)()) {
+    void Editor(const std::string& caption, Ref<Text>& shown, Ref<InputField>& input,
+                void (DevTool::*apply)()) {
         shown = Label(CaptionedRow(caption, HEADING_HEIGHT), "Value - " + caption,
-                      Whole({.left = CAPTION_WIDTH + 2 * theme::STEP}), "", theme::STRONG, theme::INK, anchor::LEFT);
+                      Whole({.left = CAPTION_WIDTH + 2 * theme::STEP}), "", theme::STRONG, theme::INK,
+                      anchor::LEFT);
         Object& row = Group(card, "Row", Next(theme::FINGER));
         input = Field(row, "Input - " + caption, Whole({.right = SET_WIDTH + GAP}), caption);
         AddButton(row, Right(SET_WIDTH), {"Set", apply, tone::MAIN}, "Set " + caption);
@@ -76,7 +79,8 @@ private:
     }
 
     Text& AddButton(Object& row, const Spot& spot, const Action& action, const std::string& name = {}) {
-        Button& button = TextButton(row, "Dev - " + (name.empty() ? action.caption : name), spot, action.caption, action.tone);
+        Button& button = TextButton(row, "Dev - " + (name.empty() ? action.caption : name), spot,
+                                    action.caption, action.tone);
         button.OnTap(tool, [&target = tool, run = action.run] { run(target); });
         TextStyle style = Caption(button).Style();
         style.size = theme::STRONG.size;
@@ -98,14 +102,17 @@ void AddGameTools(Column column, DevTool& tool) {
                   &DevTool::UpdateUserGroupsDev);
     column.Heading("GAME");
     tool.shuffleButtonText = column.Buttons({{"Shuffle", &DevTool::ShuffleSwitchOnOff}});
-    column.Buttons({{"Winner screen", &DevTool::FinishPuzzleButtonClick}, {"Next tune", &DevTool::TestItem17}});
-    column.Buttons({{"Test reminders", &DevTool::TestLocalNotification}, {"Test cipher", &DevTool::TestCryptDecript}});
+    column.Buttons(
+        {{"Winner screen", &DevTool::FinishPuzzleButtonClick}, {"Next tune", &DevTool::TestItem17}});
+    column.Buttons(
+        {{"Test reminders", &DevTool::TestLocalNotification}, {"Test cipher", &DevTool::TestCryptDecript}});
     column.Buttons({{"Mail developer", &DevTool::EmailDev}, {"Log out", &DevTool::Logout}});
     column.Buttons({{"Close app", &DevTool::CloseApp}});
 }
 
 Action TestServer(int number) {
-    return {fmt::format("Server {}", number + 1), [number](DevTool& tool) { tool.SetParseTestServer(number); }};
+    return {fmt::format("Server {}", number + 1),
+            [number](DevTool& tool) { tool.SetParseTestServer(number); }};
 }
 
 void AddServerTools(Column column, DevTool& tool) {
@@ -119,12 +126,14 @@ void AddServerTools(Column column, DevTool& tool) {
     column.Buttons({{"Record switch", &DevTool::SwitchServerVariables, tone::MAIN},
                     {"Reset switch", &DevTool::ResetServerMigration}});
     column.Heading("STORED ON THIS DEVICE");
-    column.Buttons({{"Reset catalogue", &DevTool::ResetMetaVersion}, {"Delete preferences", &DevTool::ResetP, tone::DANGER}});
+    column.Buttons({{"Reset catalogue", &DevTool::ResetMetaVersion},
+                    {"Delete preferences", &DevTool::ResetP, tone::DANGER}});
 }
 
 /// Side by side in the one corner where no screen has a control.
 void AddOpeningButton(Object& canvas, const char* name, bool left) {
-    Button& button = TapArea(canvas, name, At(anchor::BOTTOM_LEFT, {left ? 0 : theme::FINGER, 0}, Vec2(theme::FINGER)));
+    Button& button =
+        TapArea(canvas, name, At(anchor::BOTTOM_LEFT, {left ? 0 : theme::FINGER, 0}, Vec2(theme::FINGER)));
     auto& reporter = button.Owner().Add<DevButton>();
     button.OnTap(reporter, [&reporter, left] { reporter.OnClick(left); });
 }

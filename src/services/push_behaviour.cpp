@@ -91,8 +91,8 @@ void PushBehaviour::OnDisable() {
 }
 
 void PushBehaviour::Start() {
-    platform::Device::Current().push->Start(QLConstants::PUSH_APPLICATION_ID(), QLConstants::PUSH_SENDER_NUMBER(),
-                                            HandleNotificationOpened);
+    platform::Device::Current().push->Start(QLConstants::PUSH_APPLICATION_ID(),
+                                            QLConstants::PUSH_SENDER_NUMBER(), HandleNotificationOpened);
 }
 
 void PushBehaviour::HandleNotificationOpened(const platform::Properties& result) {

@@ -114,7 +114,8 @@ TEST_F(DeveloperPanel, RecordsAServerSwitchWithoutShowingAKey) {
     Append("Bucket", "new-bucket");
     Press("Record switch");
 
-    const ParseConnection second{"client-secret", "http://b.example:1337/parse/", "http://b.example:1337/parse/functions/", "app-secret", "rest-secret"};
+    const ParseConnection second{"client-secret", "http://b.example:1337/parse/",
+                                 "http://b.example:1337/parse/functions/", "app-secret", "rest-secret"};
     EXPECT_EQ(Prefs().GetString("migrationData"), second.GetJSON());
     EXPECT_EQ(Prefs().GetString("metadataVersion"), "1");
     DevTool::CheckForServerMigration();
@@ -130,10 +131,12 @@ TEST_F(DeveloperPanel, TriesTheRemindersTheMusicAndTheCipher) {
     Press("Test reminders");
     player->Wait(11);
     EXPECT_TRUE(player.Logged("Reminder 13 is due") && player.Logged("Reminder 14 is due"));
-    EXPECT_THAT(player->device.reminders->Pending(), testing::ElementsAre(testing::Field(&platform::Reminders::Reminder::id, 15)));
+    EXPECT_THAT(player->device.reminders->Pending(),
+                testing::ElementsAre(testing::Field(&platform::Reminders::Reminder::id, 15)));
 
     for (int tune = 0; tune < 4; ++tune) Press("Next tune");
-    for (const char* tune : {"dreams", "serenity", "accordion"}) EXPECT_EQ(player.Count("sound", tune), 1) << tune;
+    for (const char* tune : {"dreams", "serenity", "accordion"})
+        EXPECT_EQ(player.Count("sound", tune), 1) << tune;
 
     Press("Test cipher");
     EXPECT_TRUE(player.Logged("Every piece has its place"));

@@ -40,23 +40,59 @@ void PrintTo(const Place& place, std::ostream* out) {
 const Place MENUS[] = {
     {"Loading", [](Player&) {}},
     {"Home", ReachHome},
-    {"HomeUnderSettings", [](Player& player) { ReachHome(player); OpenSettings(player); }},
-    {"HomeSlidingToCollection", [](Player& player) { ReachHome(player); player.Tap("Buttons/Button - Play"); player->Wait(0.1); }},
-    {"HomeSlidingToStore", [](Player& player) { ReachHome(player); player.Tap("Buttons/Button - Shop"); player->Wait(0.1); }},
+    {"HomeUnderSettings",
+     [](Player& player) {
+         ReachHome(player);
+         OpenSettings(player);
+     }},
+    {"HomeSlidingToCollection",
+     [](Player& player) {
+         ReachHome(player);
+         player.Tap("Buttons/Button - Play");
+         player->Wait(0.1);
+     }},
+    {"HomeSlidingToStore",
+     [](Player& player) {
+         ReachHome(player);
+         player.Tap("Buttons/Button - Shop");
+         player->Wait(0.1);
+     }},
     {"Store", OpenStore},
-    {"StoreUnderProfile", [](Player& player) { OpenStore(player); OpenProfile(player); }},
+    {"StoreUnderProfile",
+     [](Player& player) {
+         OpenStore(player);
+         OpenProfile(player);
+     }},
     {"Collection", OpenCollection},
-    {"CollectionUnderSetUp", [](Player& player) { OpenCollection(player); ChoosePicture(player, 0); AwaitHub(player); }},
-    {"DetailOfARelatedPack", [](Player& player) { OpenStore(player); OpenPackDetail(player, "woodland"); FollowRelatedPack(player); }},
+    {"CollectionUnderSetUp",
+     [](Player& player) {
+         OpenCollection(player);
+         ChoosePicture(player, 0);
+         AwaitHub(player);
+     }},
+    {"DetailOfARelatedPack",
+     [](Player& player) {
+         OpenStore(player);
+         OpenPackDetail(player, "woodland");
+         FollowRelatedPack(player);
+     }},
 };
 
 const Place PLAY[] = {
     {"Board", [](Player&) {}},
     {"PauseMenu", OpenPauseMenu},
-    {"RestartQuestion", [](Player& player) { ChooseInPauseMenu(player, "RESTART"); player->Wait(1); }},
+    {"RestartQuestion",
+     [](Player& player) {
+         ChooseInPauseMenu(player, "RESTART");
+         player->Wait(1);
+     }},
     {"MusicPanel", [](Player& player) { ChooseInPauseMenu(player, "MUSIC"); }},
     {"Preview", [](Player& player) { ChooseInEyeMenu(player, "PREVIEW"); }},
-    {"EarlierPrompt", [](Player& player) { player->Push("woodland"); player->Wait(1); }},
+    {"EarlierPrompt",
+     [](Player& player) {
+         player->Push("woodland");
+         player->Wait(1);
+     }},
 };
 
 class Push : public testing::TestWithParam<Place> {

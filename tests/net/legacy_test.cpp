@@ -80,7 +80,8 @@ private:
     std::vector<std::string> received;
 
 protected:
-    support::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+    support::LoopbackServer server{
+        [this](const auto& request, auto& response) { Answer(request, response); }};
     support::Player player{{.settings = {{"AWS_S3_URL", server.Url("/")},
                                          {"QL_DEV_URL", server.Url("/functions/")},
                                          {"BUCKET", "packs"},
@@ -92,7 +93,8 @@ protected:
 };
 
 TEST_F(Legacy, AServerRecordKeepsItsFormAndItsKeysStayOutOfTheLog) {
-    const ParseConnection record{"client-key", "https://old.example/1/", "https://old.example/1/functions/", "app-key", "rest-key"};
+    const ParseConnection record{"client-key", "https://old.example/1/", "https://old.example/1/functions/",
+                                 "app-key", "rest-key"};
 
     EXPECT_THAT(record.GetJSON(), testing::ContainsRegex("DotNetKey.*ServerUrl.*APIUrl.*AppId.*RestAPIKey"));
     EXPECT_EQ(ParseConnection::GetFromString(record.GetJSON()), record);
@@ -127,8 +129,9 @@ TEST_F(Legacy, ThePluginFetchesAnArchiveAndTellsTheManagerHowItWent) {
     manager.DownloadThumbnails(*Pack("Nowhere"));
     AwaitRequests();
 
-    EXPECT_THAT(Diagnostics(), testing::ElementsAre("InitAmazonSDK", "Click download images", "DownloadImage", "Without Error",
-                                                    "Click download thumbnails", "Download Error", "Error"));
+    EXPECT_THAT(Diagnostics(), testing::ElementsAre("InitAmazonSDK", "Click download images", "DownloadImage",
+                                                    "Without Error", "Click download thumbnails",
+                                                    "Download Error", "Error"));
     EXPECT_EQ(platform::FileSize(player.File("Woodland/temp.zip")),
               platform::FileSize(platform::ContentFolder() + "/host/Packs/Woodland/images-hd.zip"));
     EXPECT_FALSE(platform::IsFile(player.File("Nowhere/temp1.zip")));
@@ -144,7 +147,8 @@ TEST_F(Legacy, TheProbesReachTheirServers) {
     AwaitRequests();
 
     EXPECT_TRUE(Utility::IsPicturePresent("thumb_c/0.jpg"));
-    EXPECT_THAT(Received(), testing::Contains("/functions/getStatisticsdateMin=360000000&dateMax=9000000000"));
+    EXPECT_THAT(Received(),
+                testing::Contains("/functions/getStatisticsdateMin=360000000&dateMax=9000000000"));
     EXPECT_TRUE(player.Logged("users"));
 }
 

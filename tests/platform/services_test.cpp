@@ -85,7 +85,11 @@ TEST_F(Services, RemindersSurviveARelaunchAndShowOnceWhenDue) {
     Install("notify-send");
     device->reminders->Schedule({.id = 1, .title = "Missed", .fireUnixSeconds = 50});
     device->reminders->Schedule({.id = 2, .title = "Replaced", .fireUnixSeconds = 110});
-    device->reminders->Schedule({.id = 2, .title = "-Come back", .text = "<b>\nnow", .largeIcon = "icon_192", .fireUnixSeconds = 120});
+    device->reminders->Schedule({.id = 2,
+                                 .title = "-Come back",
+                                 .text = "<b>\nnow",
+                                 .largeIcon = "icon_192",
+                                 .fireUnixSeconds = 120});
     device->reminders->Schedule({.id = 3, .title = "Cancelled", .fireUnixSeconds = 120});
     device->reminders->Schedule({.id = 4, .title = "Later", .fireUnixSeconds = 999});
     device->reminders->Cancel(3);
@@ -93,7 +97,8 @@ TEST_F(Services, RemindersSurviveARelaunchAndShowOnceWhenDue) {
     Relaunch(100);
     const auto reminders = CreateDesktopReminders(*device->data, *device->clock);
     for (int second = 0; second < 30; ++second, device->AdvanceClock(1)) reminders->Poll();
-    EXPECT_EQ(TakeArguments(), "--app-name|Quillory|--urgency|low|--icon|" + ContentFolder() + "/builtin/art/icon_192.png|--|-Come back|&lt;b&gt;\nnow|");
+    EXPECT_EQ(TakeArguments(), "--app-name|Quillory|--urgency|low|--icon|" + ContentFolder() +
+                                   "/builtin/art/icon_192.png|--|-Come back|&lt;b&gt;\nnow|");
 
     Relaunch(130);
     EXPECT_THAT(device->reminders->Pending(), ElementsAre(Field(&Reminders::Reminder::title, "Later")));

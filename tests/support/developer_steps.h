@@ -7,7 +7,8 @@
 
 namespace support {
 
-/// Taps where the left button lies for each "l", and the right one for each "r", whether they are there or not.
+/// Taps where the left button lies for each "l", and the right one for each "r", whether they are there or
+/// not.
 void TapHiddenButtons(Player& player, const std::string& sequence);
 
 }  // namespace support

@@ -55,17 +55,19 @@ std::string Decript(const std::string& base64, const std::string& passPhrase, co
 }
 
 std::vector<std::pair<std::string, std::string>> GetS3HeaderForWWWRequest(const std::string& key) {
-    return SignStorageRequest(QLConstants::BUCKET(), key, QLConstants::AWS_ACCESS_KEY_ID(), QLConstants::AWS_SECRET_ACCESS_KEY());
+    return SignStorageRequest(QLConstants::BUCKET(), key, QLConstants::AWS_ACCESS_KEY_ID(),
+                              QLConstants::AWS_SECRET_ACCESS_KEY());
 }
 
-std::vector<std::pair<std::string, std::string>> SignStorageRequest(const std::string& bucket, const std::string& key, const std::string& accessKeyId, const std::string& secretKey) {
+std::vector<std::pair<std::string, std::string>> SignStorageRequest(const std::string& bucket,
+                                                                    const std::string& key,
+                                                                    const std::string& accessKeyId,
+                                                                    const std::string& secretKey) {
     if (key.empty()) return {};
     const std::string date = DateTime::UtcNow().ToString("ddd, dd MMM yyyy HH:mm:ss ") + "GMT";
     const std::string request = "GET\n\n\n\nx-amz-date:" + date + "\n/" + bucket + "/" + key;
-    const std::string signature =
-        platform::ToBase64(platform::HmacSha1(secretKey, request));
-    return {{"x-amz-date", date},
-            {"Authorization", "AWS " + accessKeyId + ":" + signature}};
+    const std::string signature = platform::ToBase64(platform::HmacSha1(secretKey, request));
+    return {{"x-amz-date", date}, {"Authorization", "AWS " + accessKeyId + ":" + signature}};
 }
 
 }  // namespace quillory::Utility

@@ -17,6 +17,9 @@ std::string Decript(const std::string& base64, const std::string& passPhrase, co
 /// The headers of a GET of one object of the pack bucket, in signature version 2; none for an empty key.
 std::vector<std::pair<std::string, std::string>> GetS3HeaderForWWWRequest(const std::string& key);
 /// The same for any bucket.
-std::vector<std::pair<std::string, std::string>> SignStorageRequest(const std::string& bucket, const std::string& key, const std::string& accessKeyId, const std::string& secretKey);
+std::vector<std::pair<std::string, std::string>> SignStorageRequest(const std::string& bucket,
+                                                                    const std::string& key,
+                                                                    const std::string& accessKeyId,
+                                                                    const std::string& secretKey);
 
 }  // namespace quillory::Utility

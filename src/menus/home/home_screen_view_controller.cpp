@@ -61,7 +61,8 @@ bool HomeScreenViewController::TakePushedPack() {
     director.cameFromNotification = false;
     pushCategory = director.MetaDataModel->GetSubcategoryWithId(director.subcategoryIdFromPush);
     showCategory = pushCategory != nullptr;
-    if (!showCategory) Log("The catalogue has no pack \"{}\" for the notification", director.subcategoryIdFromPush);
+    if (!showCategory)
+        Log("The catalogue has no pack \"{}\" for the notification", director.subcategoryIdFromPush);
     return showCategory;
 }
 

@@ -20,13 +20,15 @@ void QLImageDownloader::DownloadSubcategory(const PackPtr& pack) {
 }
 
 bool QLImageDownloader::IsQueued(const PackPtr& pack) const {
-    return std::ranges::any_of(queue, [&](const PackPtr& queued) { return queued->SubCatId == pack->SubCatId; });
+    return std::ranges::any_of(queue,
+                               [&](const PackPtr& queued) { return queued->SubCatId == pack->SubCatId; });
 }
 
 Task QLImageDownloader::DownloadInTurn(PackPtr pack) {
     while (queue.front() != pack) co_await NextFrame();
     images.download = StartTask(DownloadArchive(images, IMAGES_ARCHIVE.HostPath(*pack), pack->SubCatName));
-    thumbnails.download = StartTask(DownloadArchive(thumbnails, THUMBNAILS_ARCHIVE.HostPath(*pack), pack->SubCatName));
+    thumbnails.download =
+        StartTask(DownloadArchive(thumbnails, THUMBNAILS_ARCHIVE.HostPath(*pack), pack->SubCatName));
     StartTask(DownloadCollectionThumbnail(pack));
     while (images.download.Running() || thumbnails.download.Running()) co_await NextFrame();
     queue.pop_front();
@@ -51,7 +53,8 @@ Task QLImageDownloader::DownloadCollectionThumbnail(PackPtr pack) {
     const WebRequest transfer(StorageBucket::OfPacks().Request(pack->DirectoryURL + file));
     co_await transfer;
     if (!transfer->Error().empty()) co_return LogError("{}{}", thumbnails.errorPrefix, transfer->Error());
-    if (const auto picture = FetchedPicture::Decode(transfer->Body())) picture->SaveAs(pack->SubCatName + file);
+    if (const auto picture = FetchedPicture::Decode(transfer->Body()))
+        picture->SaveAs(pack->SubCatName + file);
 }
 
 }  // namespace quillory

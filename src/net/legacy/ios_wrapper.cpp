@@ -13,7 +13,8 @@ void Diagnose(const char* operation, const std::string& source = {}, const std::
 }
 
 template <class... Texts>
-void CallPlugin(const char* operation, void (StoragePlugin::*method)(const Texts&...), const Texts&... texts) {
+void CallPlugin(const char* operation, void (StoragePlugin::*method)(const Texts&...),
+                const Texts&... texts) {
     try {
         (*StoragePlugin::Instance().*method)(texts...);
     } catch (const std::exception& failure) {

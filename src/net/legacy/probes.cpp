@@ -27,7 +27,8 @@ Task AmazonS3Test::SendAmasonS3Request() {
     const platform::HttpRequest request = TestBucket().Request(TEST_OBJECT);
     const WebRequest transfer(request);
     co_await transfer;
-    if (!transfer->Error().empty()) co_return LogError("WWW Error: {} for URL: {}", transfer->Error(), request.url);
+    if (!transfer->Error().empty())
+        co_return LogError("WWW Error: {} for URL: {}", transfer->Error(), request.url);
     ExtractDownloadedArchive(transfer->Body(), "");
 }
 

@@ -13,7 +13,8 @@ class StoragePlugin : public Singleton<StoragePlugin> {
 public:
     static constexpr const char* NAME = "StoragePlugin";
 
-    void initializeAmazonSDK(const std::string& secret, const std::string& access, const std::string& bucketName);
+    void initializeAmazonSDK(const std::string& secret, const std::string& access,
+                             const std::string& bucketName);
 
     // `source` is a key of the bucket, and `dest` a file in the data folder. Both throw before the plug-in is
     // initialised, and for a file outside that folder.

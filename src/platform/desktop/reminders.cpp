@@ -29,8 +29,8 @@ private:
         // The desktop's one higher level is for alarms, which stay until dismissed.
         const char* urgency = channel.highImportance ? "normal" : "low";
         const std::string icon = PathInside(ContentFolder(), "builtin/art/" + reminder.largeIcon + ".png");
-        Launch({"notify-send", "--app-name", "Quillory", "--urgency", urgency, "--icon", icon, "--", reminder.title,
-                WithoutMarkup(reminder.text)});
+        Launch({"notify-send", "--app-name", "Quillory", "--urgency", urgency, "--icon", icon, "--",
+                reminder.title, WithoutMarkup(reminder.text)});
     }
 };
 
