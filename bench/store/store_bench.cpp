@@ -88,6 +88,8 @@ double OpenTheStore(Player& player) {
 }
 
 void ScrollThroughEveryRow(Player& player, Frames& frames) {
+    // The first screenful is there before the scrolling begins.
+    player->app.Draw();
     ScrollView& column = *Store().verticalScrollView;
     const float hidden = column.Content().Size().y - column.Owner().Size().y;
     for (const ShopRow* row : column.Content().GetAllInChildren<ShopRow>()) {

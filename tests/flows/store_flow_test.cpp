@@ -5,12 +5,12 @@
 #include "core/model/pack.h"
 #include "core/utility.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "store/detail/recomended_pack_item.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
 #include "support/collection_steps.h"
 #include "support/local_host.h"
+#include "support/pack_detail_steps.h"
+#include "support/puzzle_steps.h"
 #include "support/store_steps.h"
 
 namespace quillory {
@@ -22,28 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
-
-const std::string DETAIL = "Panel - Shop Subcategory";
-
-std::string DetailName() {
-    return FindObject(DETAIL + "/Bar/Name")->Require<Text>().GetText();
-}
-
-void OpenDetail(Player& player, const std::string& packId) {
-    TapTile(player, packId);
-    player.WaitUntil("the store has gone", [] { return !Player::Has("Panel - MainShop"); });
-    player->Wait(0.5);
-}
-
-void FollowARelatedPackAndComeBack(Player& player) {
-    const std::string first = DetailName();
-    for (int drags = 0; drags < 3; ++drags) player.Drag({1800, 800}, {400, 800}, 0.3);
-    player->Wait(1);
-    player.Tap(Ref<QLRecomendedPackItem>(FindComponent<QLRecomendedPackItem>())->Owner());
-    player.WaitUntil("another pack shows", [&] { return DetailName() != first; });
-    player.Tap(DETAIL + "/Bar/Button - Back");
-    player.WaitUntil("the first pack is back", [&] { return DetailName() == first; });
-}
 
 TEST(StoreFlow, APackIsFoundGotPlayedArchivedRestoredAndDeleted) {
     LocalHost host;
@@ -57,23 +35,27 @@ TEST(StoreFlow, APackIsFoundGotPlayedArchivedRestoredAndDeleted) {
 
     SearchFor(player, "woodland");
     ASSERT_THAT(StoreRows().front(), StartsWith("SEARCH RESULTS: woodland"));
-    OpenDetail(player, "woodland");
-    EXPECT_EQ(DetailName(), "WOODLAND WALK");
-    FollowARelatedPackAndComeBack(player);
+    OpenPackDetail(player, "woodland");
+    FollowRelatedPack(player);
+    player.Tap(PACK_DETAIL + "/Bar/Button - Back");
+    AwaitShownPack(player, "Woodland Walk");
 
     host.Break("Woodland/images", Fault::Stalled);
     player.TapText("GET");
-    player.WaitFor(DETAIL + "/Download/Progress");
+    player.WaitFor(PACK_DETAIL + "/Download/Progress");
     host.Mend();
     player.Tap("Button - Play Download");
     ChoosePicture(player, 1);
     player.TapText("NEW");
-    player.WaitUntil("the puzzle is laid out",
-                     [] { return Director().GamePlayManager && !Player::Has("Canvas - Loading"); });
+    AwaitBoard(player);
     EXPECT_EQ(Director().currentPuzzleID, "Woodland_1");
+    PlaceAtHome(player, {0, 1});
 
+    player->Quit();
     player.KillAndRelaunch();
     OpenStore(player);
+    ChooseTab(player, "In Progress");
+    EXPECT_THAT(StoreRows(), Contains("Nature: woodland"));
     ChooseTab(player, "My Packs");
     UseTileButton(player, TileOf(player, "woodland"), "Archive");
     ChooseTab(player, "Archive");
@@ -90,10 +72,9 @@ TEST(StoreFlow, APackLookedAtForTwentySecondsIsRecommendedAtTheNextLaunch) {
     Player player({TABLET, host.Settings()});
     OpenStore(player);
     for (const auto& [pack, seconds] : {std::pair{"skies", 20}, {"indigo", 15}}) {
-        OpenDetail(player, pack);
+        OpenPackDetail(player, pack);
         player->Wait(seconds);
-        player->Back();
-        AwaitStore(player);
+        LeavePackDetail(player);
     }
     EXPECT_THAT(StoreRows(), Not(Contains(HasSubstr("RECOMMENDED"))));
 
@@ -116,7 +97,7 @@ TEST(StoreFlow, OfflineTheStoreShowsWhatIsCachedAndSaysWhenAPackCannotBeOpened) 
     TapTile(player, "tabletop");
     player->Wait(1);
     EXPECT_TRUE(Player::Sees(QLConstants::NO_INTERNET_CONNECTION));
-    EXPECT_FALSE(Player::Has(DETAIL));
+    EXPECT_FALSE(Player::Has(PACK_DETAIL));
 
     player.TapText("OK");
     AwaitStore(player);

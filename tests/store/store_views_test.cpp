@@ -66,7 +66,7 @@ TEST_F(StoreViews, TheAllViewListsWhatIsPublishedInOrder) {
     player.TapText("SHOP");
     player->Wait(1);
     EXPECT_FALSE(Player::Sees("What's New"));
-    EXPECT_THAT(StoreRows(), Not(Contains("POPULAR: owls wrens")));
+    EXPECT_THAT(StoreRows(), Not(Contains(testing::StartsWith("POPULAR"))));
 }
 
 TEST_F(StoreViews, EveryRowAndTileOfEveryViewScrollsWhollyIntoSight) {
@@ -158,6 +158,30 @@ TEST_F(StoreViews, SearchResultsPushTheRowsDownOnce) {
     EXPECT_FALSE(Player::Has("Button - Clear"));
 }
 
+TEST_F(StoreViews, TheSearchBarWidensAndHoldsTheOtherButtonsWhileItIsInUse) {
+    AddCategory("Places", {MakePack("cafe", {{"subCatDisplayName", "Café"}})});
+    Player& player = Enter();
+    const auto barWidth = [&] {
+        player->Wait(1);
+        return Store().searchBar->Size().x;
+    };
+
+    player.Tap("Search Field");
+    player->Type("café");
+    EXPECT_EQ(barWidth(), 440);
+    player.Tap("Tab - My Packs");
+    EXPECT_EQ(LitTabs(), "Tab - All");
+
+    SearchFor(player, "");
+    EXPECT_EQ(StoreRows().front(), "SEARCH RESULTS: cafe");
+    player.Tap("Button - Clear");
+    EXPECT_EQ(barWidth(), 440);
+    player->Enter();
+    EXPECT_EQ(barWidth(), 240);
+    ChooseTab(player, "My Packs");
+    EXPECT_EQ(LitTabs(), "Tab - My Packs");
+}
+
 TEST_F(StoreViews, TheWayBackFromAPackKeepsTheScrollPosition) {
     for (const char* name : {"a", "b", "c", "d"}) AddCategory(name, {MakePack(name)});
     Player& player = Enter();
@@ -169,6 +193,13 @@ TEST_F(StoreViews, TheWayBackFromAPackKeepsTheScrollPosition) {
     AwaitStore(player);
 
     EXPECT_NEAR(CentreOf(TileOf(player, "c").Owner()).y, place.y, 1);
+}
+
+TEST(StoreNews, AreShownOnTheFirstVisit) {
+    Player player;
+    player.TapText("SHOP");
+    player->Wait(1);
+    EXPECT_TRUE(Player::Sees("What's New in 5.0.4"));
 }
 
 TEST(StoreTabs, TheLitTabIsTheViewShownHoweverTheStoreWasReached) {
