@@ -68,5 +68,18 @@ const Leg DATED_PACKS("dated-packs", [](const Album& album) {
     Rest(album, player, "premium-playable");
 });
 
+const Leg WAITING("collection-waiting", [](const Album& album) {
+    LocalHost host;
+    host.SetDate(2031, 12, 20);
+    host.Configure("showSnowInGame", "true");
+    host.Break("/thumb_c", Fault::ServerError);
+    Player player({album.screen, host.Settings()});
+    OpenPack(player, "daily-2031-12");
+    player->Wait(8);
+    Rest(album, player, "daily");
+    OpenPack(player, "premium");
+    Rest(album, player, "premium");
+});
+
 }  // namespace
 }  // namespace tour

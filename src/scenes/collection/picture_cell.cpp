@@ -58,7 +58,7 @@ void AddCreditLine(Object& picture, QLImageCellScript& cell) {
 
 Object& WaitingDisc(Object& picture) {
     Object& disc =
-        Rounded(picture, "Activity Indicator", At(anchor::BOTTOM_LEFT, {INSET, INSET}, Vec2(112)), PLATE, 56)
+        Rounded(picture, "Activity Indicator", At(anchor::BOTTOM, {0, 5 * STEP}, Vec2(112)), PLATE, 56)
             .Owner();
     Spinner(disc, "Spinner", Centred(Vec2(72)), theme::PAPER);
     return disc;
