@@ -7,6 +7,7 @@
 #include "platform/unicode.h"
 #include "support/failing_disk.h"
 #include "support/menu_steps.h"
+#include "support/puzzle_steps.h"
 #include "support/zip_bytes.h"
 
 namespace quillory {
@@ -140,20 +141,21 @@ TEST_F(PackDownload, FailsWithoutAToken) {
     EXPECT_FALSE(Director().isPackDownloadRunning);
 }
 
-TEST_F(PackDownload, GoesOnWhileTheMenusAreUnloaded) {
-    DefineScene("Elsewhere", [](Object&) {});
-    host.Break("Skies/images", Fault::Stalled);
+TEST_F(PackDownload, GoesOnUnseenDuringAPuzzle) {
+    host.Break(IMAGES, Fault::Stalled);
     GetPack("woodland");
     GetPack("skies");
-    QLStoreKitHandler::Instance()->HideProgressBarOnSceneChange();
-    LoadScene("Elsewhere");
+    support::StartPuzzle(player);
+    host.Mend();
+    host.Break("Skies/images", Fault::Stalled);
     player.WaitUntil("the second pack", [] {
-        EXPECT_FALSE(Player::Has("Blocking View"));
+        EXPECT_FALSE(IsBarShown() || Player::Has("Blocking View"));
         return Pack("skies")->Progress > 0.5f;
     });
     EXPECT_TRUE(IsDownloaded("woodland"));
 
-    LoadScene(QLConstants::MENU_SCENE);
+    player->Back();
+    player.TapText("YES");
     WaitToSee("Downloading... 2 of 2");
     player->Wait(0.1);
     EXPECT_EQ(FindObject("Download Progress")->Require<Slider>().Value(), Pack("skies")->Progress);
@@ -193,7 +195,8 @@ TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
     host.Reply(THUMBNAILS, ZipOf({{"thumb_c/8.jpg", large}, {"thumb_c/9.jpg", large}}), 200, 1);
     GetPack("woodland");
     WaitForUnpacking();
-    player.WaitUntil("the pictures to be out", [&] { return !platform::IsFile(player.File("Woodland/temp.zip")); });
+    player.WaitUntil("the pictures to be out",
+                     [&] { return !platform::IsFile(player.File("Woodland/temp.zip")); });
     Restart();
     EXPECT_FALSE(IsDownloaded("woodland"));
 
