@@ -1,8 +1,10 @@
 #include "figures.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 namespace bench {
@@ -24,6 +26,12 @@ std::string Amount(double value, const std::string& unit) {
 void Report(Figure figure) {
     const auto earlier = std::ranges::find(figures, figure.name, &Figure::name);
     (earlier == figures.end() ? figures.emplace_back() : *earlier) = std::move(figure);
+}
+
+double ResidentMebibytes() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 bool PrintFigures() {

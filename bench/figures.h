@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,16 @@ double Milliseconds(Work&& work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// The processor time that `work` takes, on all threads together.
+template <class Work>
+double CpuMilliseconds(Work&& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double ResidentMebibytes();
 
 /// Runs `work` as often as the benchmark wants, and answers the mean real time of one run.
 template <class Work>

@@ -1,5 +1,4 @@
 #include <malloc.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -30,12 +29,6 @@ double CpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double ResidentMebibytes() {
-    double pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 /// Leaves the device as a visit to a large store would, and starts the game afresh.
@@ -117,7 +110,8 @@ void LargeStore(benchmark::State& state) {
         bench::Report({"Store: a scrolling frame before painting, mean", mean, "ms", 2});
         bench::Report({"Store: the same, slowest in a hundred", times[times.size() * 99 / 100], "ms"});
         bench::Report({"Store: the same, slowest of all", times.back(), "ms"});
-        bench::Report({"Store: memory after scrolling through every row", ResidentMebibytes(), "MiB", 300});
+        bench::Report(
+            {"Store: memory after scrolling through every row", bench::ResidentMebibytes(), "MiB", 300});
     }
 }
 BENCHMARK(LargeStore)->Iterations(1);

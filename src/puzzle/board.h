@@ -1,4 +1,5 @@
-/// One puzzle's pieces: the stacks that they lie in, the groups that they form and the layers that order those.
+/// One puzzle's pieces: the stacks that they lie in, the groups that they form and the layers that order
+/// those.
 ///
 /// The objects hang as board / layer / group / piece. Groups and layers sit at the board's origin, so a
 /// piece's local position is its place on the board.
@@ -72,7 +73,15 @@ public:
     void AddTileToGroup(Tile& selectedTile);
     void CheckLockToBorders(const Tile& selectedTile);
     bool IsCompleted() const;
-    void ShowGlowOnTiles(float glowTime, float glowResetTime, float glowMaxValue, float glowNormalValue) const;
+    void ShowGlowOnTiles(float glowTime, float glowResetTime, float glowMaxValue,
+                         float glowNormalValue) const;
+
+    // Sorting orders by group size, as an alternative to the depths. The game does not use them.
+    int GetZOrderForTile(int groupCount) const;
+    int GetZOrderForShadow(int groupCount) const { return GetZOrderForTile(groupCount) - 1; }
+    void AdjustZOrder(Canvas& canvas, int groupCount, int index) const;
+    void AdjustZOrderForShadow(Canvas& canvas, int groupCount, int index) const;
+    void SetZOrderRecursively(const Tile& piece) const;
 
 private:
     static constexpr int NO_GROUP = -1;

@@ -5,7 +5,6 @@
 #include "core/game_director.h"
 #include "core/model/json.h"
 #include "core/model/puzzle_states.h"
-#include "core/model/stored_documents.h"
 #include "core/utility.h"
 #include "platform/files.h"
 #include "puzzle/board.h"
@@ -21,7 +20,16 @@ namespace {
 
 std::string FileNameOf(const QLProgressModel& progress) {
     const GameDirector& director = Director();
-    return progress.GetFileNameForPuzzle({director.puzzleType, director.rotationEnabled, director.timerEnabled});
+    return progress.GetFileNameForPuzzle(
+        {director.puzzleType, director.rotationEnabled, director.timerEnabled});
+}
+
+/// Empty for a missing file. The reader would close a text that was cut short, and give half a board.
+QLGameStateModel ReadSavedBoard(const std::string& fileName) {
+    const std::optional<std::string> text = Utility::LoadCurrentPuzzleLocally(fileName);
+    if (!text) return {};
+    if (std::ranges::count(*text, '{') != std::ranges::count(*text, '}')) throw JsonError("it is cut short");
+    return QLGameStateModel(JsonNode::ParseDocument(*text).AsObject());
 }
 
 /// Answers whether the file was written.
@@ -76,11 +84,14 @@ PuzzleStatesPtr GameStateManager::GetPuzzleStatesModel() const {
 float GameStateManager::LoadGameState(Board& board, const QLProgressModel& progressModel) {
     std::vector<RestoredGroup> groups;
     float timeSpent = 0;
-    LoadDocument(FileNameOf(progressModel), [&](const JsonNode& document) {
-        const QLGameStateModel saved(document);
+    const std::string fileName = FileNameOf(progressModel);
+    try {
+        const QLGameStateModel saved = ReadSavedBoard(fileName);
         groups = CheckSavedBoard(saved, board, Director().rotationEnabled);
         timeSpent = saved.TimeSpent;
-    });
+    } catch (const std::runtime_error& failure) {
+        Utility::KeepDamaged(fileName, failure.what());
+    }
     for (const RestoredGroup& group : groups) RearrangeTiles(board, group);
     AssignTilePositions(board, std::move(groups));
     UpdateInventory(board);

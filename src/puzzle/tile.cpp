@@ -25,6 +25,11 @@ void Tile::ApplyRotation() {
     cell->Turn(rotation);
 }
 
+void Tile::ApplyRotationToShadows() const {
+    const int next = (rotation + 1) % TURNS_IN_CIRCLE;
+    for (Tile* carried : Owner().GetAllInChildren<Tile>()) carried->rotation = next;
+}
+
 void Tile::SetSorting(int order, Ref<Camera> camera) {
     Sort(Owner(), order, camera);
     if (shadowRef) Sort(*shadowRef, order - 1, camera);

@@ -48,6 +48,8 @@ public:
 
     /// Turns the piece and its tray cell to `rotation` at once.
     void ApplyRotation();
+    /// Gives the pieces that it carries the rotation of its next turn, without turning anything.
+    void ApplyRotationToShadows() const;
     /// Draws it in this order, over its shadow; with the board's own camera unless another is given.
     void SetSorting(int order, Ref<Camera> camera = nullptr);
     /// Ends whatever it was doing and hides it, as it is while it lies in the tray.

@@ -36,6 +36,13 @@ public:
     /// Ignores a count that is too high, and starts the next turn unless one runs.
     void SetRotationQueue(int count);
 
+    // Ways of handling a piece that no touch is wired to.
+    void HandleOnLongPress();
+    void StartRotating();
+    void ForcefullySnapTiles(const Tile& neighborTile);
+    /// The centre of the cell that its stack index names on a grid without a margin.
+    Vec2 GetNextSnapPosition() const;
+
 private:
     bool MayMove() const;
     void HandleOnDragBegin();
@@ -48,6 +55,7 @@ private:
 
     void HandleOnFingerDown();
     void HandleOnFingerUp();
+    void SeeThroughIfLocked(float fadeSeconds);
     void Rotate();
 
     Ref<Tile> _tile;

@@ -20,10 +20,14 @@ void FadeGroup(const Tile& piece, float alpha, float seconds) {
 
 void QLTileHandler::HandleOnFingerDown() {
     FingerDownInitialPosition = fingerPos;
+    SeeThroughIfLocked(FADE_OUT_SECONDS);
+}
+
+void QLTileHandler::SeeThroughIfLocked(float fadeSeconds) {
     Board& board = Game().Board();
     if (!board.IsLocked(*_tile)) return;
     board.longPressTiles = _tile;
-    FadeGroup(*_tile, 0, FADE_OUT_SECONDS);
+    FadeGroup(*_tile, 0, fadeSeconds);
 }
 
 void QLTileHandler::HandleOnFingerUp() {

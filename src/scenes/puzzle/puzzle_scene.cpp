@@ -28,7 +28,7 @@ constexpr float TABLE_REST_SCALE = 1.2f;
 constexpr float TABLE_START_SCALE = 1.27f;
 constexpr Vec2 PICTURE_SIZE{BorderScript::PICTURE_WIDTH, WORLD_HEIGHT};
 constexpr float LINE_WIDTH = 4;
-constexpr float CORNER_WIDTH = 20;
+constexpr float CORNER_WIDTH = 12;
 constexpr float DEBUG_CELL_PIXELS = 64;
 constexpr Vec2 LOADING_BAR_SIZE{960, 24};
 
@@ -56,7 +56,8 @@ void BuildFrame(Object& container, std::string name, Color color, bool isOuter) 
         return strip;
     };
     const auto corner = [&](const char* part) -> Object& {
-        return Rounded(frame, part, Centred(Vec2(CORNER_WIDTH)), color.WithAlpha(1), CORNER_WIDTH / 2).Owner();
+        return Rounded(frame, part, Centred(Vec2(CORNER_WIDTH)), color.WithAlpha(1), CORNER_WIDTH / 2)
+            .Owner();
     };
     auto& border = frame.Add<BorderScript>();
     border.isOuterBorder = isOuter;
@@ -97,9 +98,9 @@ Object& BuildConfetti(Object& canvas) {
     confetti.Add<Particles>(Particles::Recipe{.texture = ArtTexture("sparkle"),
                                               .colors = {theme::AMBER, theme::PAPER, WHITE},
                                               .birthplace = {{0.15f, 0.2f}, {0.85f, 0.8f}},
-                                              .burst = 140,
+                                              .burst = 120,
                                               .lifetime = {0.9f, 1.8f},
-                                              .size = {40, 120},
+                                              .size = {24, 88},
                                               .direction = {20, 160},
                                               .speed = {150, 700},
                                               .gravity = {0, -700}});
@@ -113,8 +114,10 @@ void BuildLoadingBar(Object& canvas) {
     Art(screen, "mark", Centred({288, 288}, {0, 176}));
     Object& row = Group(screen, "Progress", Centred({LOADING_BAR_SIZE.x, 96}, {0, -128}));
     auto& bar = screen.Add<QLGameLoadingProgress>();
-    bar._loadingText = Label(row, "Caption", Top(56), "Loading Image", theme::BUTTON, theme::PAPER, anchor::LEFT);
-    bar._loadingProgress = Label(row, "Percent", Top(56), "0%", theme::BODY, theme::PAPER_SOFT, anchor::RIGHT);
+    bar._loadingText =
+        Label(row, "Caption", Top(56), "Loading Image", theme::BUTTON, theme::PAPER, anchor::LEFT);
+    bar._loadingProgress =
+        Label(row, "Percent", Top(56), "0%", theme::BODY, theme::PAPER_SOFT, anchor::RIGHT);
     bar._slider = ProgressBar(row, "Bar", Bottom(LOADING_BAR_SIZE.y), theme::INK_RAISED);
 }
 

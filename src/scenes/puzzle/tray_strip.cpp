@@ -17,8 +17,8 @@ namespace {
 constexpr int TRAY_LAYER = 8;
 constexpr float EDGE_SHADOW_WIDTH = 24;
 /// A piece's texture has a clear margin, so a cell can be a little larger than its place in the list.
-constexpr float CELL_SIZE = 204;
-constexpr Color WELL = theme::INK_RAISED.Towards(theme::PAPER, 0.08f);
+constexpr float CELL_SIZE = 196;
+constexpr Color WELL = theme::INK_RAISED.Towards(theme::PAPER, 0.24f);
 constexpr Vec2 TIMER_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 64};
 constexpr Vec2 TIMER_CENTRE{0, 574};
 

@@ -1,0 +1,145 @@
+#include <malloc.h>
+
+#include <cmath>
+#include <thread>
+
+#include "core/dev_tool.h"
+#include "core/game_director.h"
+#include "figures.h"
+#include "platform/preferences.h"
+#include "puzzle/game_play_manager.h"
+#include "support/puzzle_steps.h"
+
+namespace {
+
+using namespace quillory;
+using namespace support;
+using bench::CpuMilliseconds;
+
+/// An HD device whose screen is the window.
+constexpr platform::Screen WINDOW{1600, 900, 96};
+constexpr PuzzleChoice LARGEST{QLPuzzleType::x550, false, true};
+constexpr int COLUMNS = 25;
+constexpr int HALF = 275;
+constexpr int FRAMES = 600;
+constexpr double FRAME_MILLISECONDS = 1000 * drive::FRAME_SECONDS;
+
+PlayerSetup Setup() {
+    return {.screen = WINDOW, .prepare = [](platform::HeadlessDevice& device) {
+                device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
+                DevTool::shuffle = false;
+            }};
+}
+
+void PlaceRange(Player& player, int first, int end) {
+    for (int id = first; id < end; ++id) PlaceAtHome(player, {id});
+    player->Wait(1);
+    player->app.Draw();
+}
+
+Vec2 OnACircle(Vec2 centre, int frame) {
+    return centre + 120.0f * Direction(static_cast<float>(frame) * 4);
+}
+
+double PercentOfACore(double millisecondsPerFrame) {
+    return 100 * millisecondsPerFrame / FRAME_MILLISECONDS;
+}
+
+/// On the real clock, with every frame painted.
+void MeasureTheCut(Player& player) {
+    RequestPuzzle(player, LARGEST);
+    double cutting = 0;
+    const double took = bench::Milliseconds([&] {
+        for (double frame = FRAME_MILLISECONDS; !Game().isGameLoaded;) {
+            frame = bench::Milliseconds([&] {
+                const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(1.0 / 60);
+                cutting += CpuMilliseconds([&] { player->app.Update(frame / 1000); });
+                player->app.Draw();
+                std::this_thread::sleep_until(end);
+            });
+        }
+    });
+    bench::Report({"Puzzle: cutting 550 pieces", took / 1000, "s", 6.1});
+    bench::Report({"Puzzle: CPU in the cutting", cutting / 1000, "s", 0.5});
+    AwaitBoard(player);
+}
+
+void MeasureAGroupDrag(Player& player) {
+    Renderer& renderer = player->app.GetRenderer();
+    const Vec2 home = PiecePoint(HALF / 2);
+    Hold(player, HALF / 2, home);
+    double beforePainting = 0, painting = 0, bare = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        beforePainting += CpuMilliseconds([&] {
+            player->Move(0, OnACircle(home, frame));
+            renderer.Compose();
+        });
+        const auto paint = [&] { renderer.Paint(); };
+        const auto paintBare = [&] { player->device.display->Paint(renderer.Quads(), renderer.Changed()); };
+        // Whichever comes second finds the caches warm, so they take turns.
+        if (frame % 2 == 0) bare += CpuMilliseconds(paintBare);
+        painting += CpuMilliseconds(paint);
+        if (frame % 2 == 1) bare += CpuMilliseconds(paintBare);
+    }
+    player->Up(0, home);
+    AwaitRest(player);
+    bench::Report({"Puzzle: dragging 275 pieces, before painting", beforePainting / FRAMES, "ms", 1});
+    bench::Report(
+        {"Puzzle: that frame against bare painting", (beforePainting + painting) / bare, "x", 1.25});
+}
+
+/// The piece joins the two halves of the picture, and all of them glow.
+void MeasureAJoin(Player& player, int id) {
+    const Vec2 home = CellPoint(TheBoard().HomeCell(id));
+    Hold(player, id, home);
+    double worst = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        worst = std::max(worst, CpuMilliseconds([&] {
+                             frame == 0 ? player->Up(0, home) : player->Frame();
+                             player->app.GetRenderer().Compose();
+                         }));
+        player->app.GetRenderer().Paint();
+    }
+    bench::Report({"Puzzle: the worst frame of a join, before painting", worst, "ms", 4});
+}
+
+void MeasureAFullBoard(Player& player) {
+    const auto percentFor = [&](auto step) {
+        const double total = CpuMilliseconds([&] {
+            for (int frame = 0; frame < FRAMES; ++frame) {
+                step(frame);
+                player->app.Draw();
+            }
+        });
+        return PercentOfACore(total / FRAMES);
+    };
+    bench::Report(
+        {"Puzzle: an untouched board", percentFor([&](int) { player->Frame(); }), "% of a core", 1});
+
+    const Vec2 middle = CellPoint({12, 11});
+    Hold(player, TrayPieces().front(), middle);
+    const double dragging = percentFor([&](int frame) { player->Move(0, OnACircle(middle, frame)); });
+    bench::Report({"Puzzle: dragging a piece over a full board", dragging, "% of a core", 5});
+    bench::Report({"Puzzle: CPU in a save", CpuMilliseconds([] { Director().SaveGameState(); }), "ms", 10});
+}
+
+void PlayTheLargestPuzzle(benchmark::State& state) {
+    for ([[maybe_unused]] auto run : state) {
+        // What earlier benchmarks have freed must not count as resident.
+        malloc_trim(0);
+        Player player(Setup());
+        player.WaitFor("/Canvas - Collection");
+        player->app.Draw();
+        MeasureTheCut(player);
+        PlaceRange(player, 0, HALF);
+        PlaceRange(player, HALF + COLUMNS, 2 * HALF);
+        MeasureAGroupDrag(player);
+        MeasureAJoin(player, HALF);
+        PlaceRange(player, HALF + 1, HALF + COLUMNS - 1);
+        MeasureAFullBoard(player);
+        bench::Report({"Puzzle: memory with a full board", bench::ResidentMebibytes(), "MiB", 150});
+    }
+}
+BENCHMARK(PlayTheLargestPuzzle)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <filesystem>
+
+#include "board_checks.h"
+#include "core/constants.h"
+#include "core/dev_tool.h"
+#include "core/game_director.h"
+#include "core/utility.h"
+#include "platform/preferences.h"
+
+namespace {
+
+using namespace quillory;
+using namespace support;
+
+TEST(Cutting, KeepsItsPaceAtAnyFrameRateAndIgnoresTheBackKey) {
+    Player player;
+    RequestPuzzle(player, {QLPuzzleType::x550});
+    const double start = Time().now;
+    player->Wait(1);
+    player->Back();
+    EXPECT_TRUE(Player::Sees("Loading Image"));
+    player->Wait(1.5);
+    EXPECT_TRUE(Player::Sees("Cutting Pieces"));
+    while (!Game().isGameLoaded) player->app.Update(0.2);
+
+    EXPECT_NEAR(Time().now - start, 5.6, 0.15);
+    EXPECT_FALSE(Player::Has("Game Loading"));
+    EXPECT_FALSE(Player::Sees(QLConstants::LEAVE_GAME_MESSAGE));
+    EXPECT_TRUE(player.Logged("550 Board 0 550 Panel 550 0"));
+    EXPECT_EQ(player.Count("sound", "puzzle_pieces_movement"), 1);
+    EXPECT_NE(TrayPieces(), Ids(0, 549));
+}
+
+TEST(Cutting, LeavesTheTrayInOrderWhenShufflingIsOff) {
+    Player player;
+    DevTool::shuffle = false;
+    StartPuzzle(player);
+    EXPECT_EQ(TrayPieces(), Ids(0, 41));
+}
+
+TEST(Cutting, AMissingMaskOrPictureLeadsBackToTheMenusAndSparesTheSavedGame) {
+    for (const std::string file : {"HD/42/17.png", PICTURE_FILE}) {
+        Player player;
+        StartPuzzle(player);
+        PlaceAtHome(player, {0, 1});
+        Leave(player);
+        const auto saved = Utility::ReadDocument("Wanderlust_0_42_snt");
+        std::filesystem::remove(player.File(file));
+
+        RequestPuzzle(player, {}, true);
+        player.WaitFor("/Canvas - Collection");
+        player->Pause();
+
+        EXPECT_TRUE(player.Logged(file));
+        EXPECT_TRUE(Director().isBackButtonEnabled);
+        EXPECT_EQ(Utility::ReadDocument("Wanderlust_0_42_snt"), saved);
+        EXPECT_EQ(player->device.preferences->HasKey(QLConstants::LOAD_ASSET), file == PICTURE_FILE);
+
+        if (file == PICTURE_FILE) continue;
+        RelaunchAndContinue(player);
+        EXPECT_EQ(Groups(), (GroupList{{0, 1}}));
+    }
+}
+
+TEST(Cutting, APictureOfAnotherSizeIsScaledAndCropped) {
+    Player player;
+    player.WaitFor("/Canvas - Collection");
+    platform::Bitmap picture(400, 100, {200, 0, 0, 255});
+    for (int y = 0; y < 100; ++y) std::fill_n(&picture.At(130, y), 140, platform::Pixel{0, 0, 200, 255});
+    Utility::SaveTextureToFile(picture, PICTURE_FILE);
+    StartPuzzle(player);
+    PlaceAtHome(player, {0, 6});
+
+    const platform::Bitmap screen = player->Capture();
+    for (const int id : {0, 6}) {
+        const Cell at = PiecePoint(id);
+        EXPECT_NEAR(screen.At(at.x, at.y).b, 200, 4);
+        EXPECT_NEAR(screen.At(at.x, at.y).r, 0, 4);
+    }
+}
+
+TEST(Cutting, AChoiceThatDisagreesWithTheProgressLeadsBackToTheMenus) {
+    Player player;
+    RequestPuzzle(player, {}, true);
+    player.WaitFor("/Canvas - Collection");
+    StartPuzzle(player);
+    PlaceAtHome(player, {0});
+    Leave(player);
+
+    RequestPuzzle(player, {}, false);
+    player.WaitFor("/Canvas - Collection");
+    ContinuePuzzle(player);
+    EXPECT_EQ(Groups(), (GroupList{{0}}));
+}
+
+}  // namespace
