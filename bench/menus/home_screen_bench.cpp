@@ -5,7 +5,7 @@ namespace {
 
 /// The slideshow moves every pixel in every frame, which makes it the dearest screen to paint.
 void HomeSlideshow(benchmark::State& state) {
-    support::Player player({.screen = {1600, 900, 160}});
+    support::Player player(support::PlayerSetup{.screen = {1600, 900, 160}});
     support::ReachHome(player);
     const double milliseconds = bench::MeanMilliseconds(state, [&] {
         player->Frame();
