@@ -17,9 +17,10 @@ void GameDirector::RunPuzzleScene() {
 }
 
 void GameDirector::SaveGameState() {
-    if (const ProgressPtr progress = puzzleStates ? puzzleStates->GetProgressModel(currentPuzzleID) : nullptr) {
+    if (const ProgressPtr progress =
+            puzzleStates ? puzzleStates->GetProgressModel(currentPuzzleID) : nullptr) {
         GameStateManager()->SaveGameState(progress);
-    } else if (QLConstants::IS_WON) {
+    } else if (QLConstants::IS_WON && puzzleStates) {
         GameStateManager()->SaveGameState();
     } else {
         LogError("null game state");

@@ -37,6 +37,8 @@ bool IsPicturePresent(const std::string& path);
 
 // Packs on the device.
 
+/// Makes the pack's folder. Where that fails the answer is no, so that a full disk still shows the store, in
+/// which packs are deleted.
 bool IsDownloaded(const QLDataModel::QLSubCategoryModel& pack);
 /// Whether the folder is that of the daily or the premium pack, whose one picture is replaced each day.
 bool IsDatedPack(std::string_view folderName);

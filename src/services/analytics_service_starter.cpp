@@ -1,13 +1,17 @@
 #include "services/analytics_service_starter.h"
 
+#include "engine/tween/tween_failure.h"
 #include "platform/device.h"
 #include "platform/outside.h"
 #include "services/analytics.h"
+#include "services/device_storage_info.h"
 
 namespace quillory {
 
 void AnalyticsServiceStarter::OnCreated() {
     QLAnalytics::Initialize();
+    TweenLaunchFailed().Subscribe(
+        *this, [](const std::string& message) { QLDeviceStorageInfo::DebugMessage("Tween", message, ""); });
 }
 
 void AnalyticsServiceStarter::Start() {

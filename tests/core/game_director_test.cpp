@@ -99,6 +99,24 @@ TEST_F(Directing, OnlyADatedPacksRecordsCanBeForgotten) {
     EXPECT_EQ(stored[0].puzzleId, "Art_1");
 }
 
+TEST_F(Directing, SavingBeforeTheProgressFileWasReadLeavesItAlone) {
+    Utility::WriteDocument("puzzleStates", "{}");
+
+    Director().SaveGameState();
+
+    EXPECT_TRUE(player.Logged("null game state"));
+    EXPECT_EQ(Utility::LoadPuzzleStatesLocally(), "{}");
+}
+
+TEST_F(Directing, ATweenThatCannotBeginIsReportedOnce) {
+    Director().Tween(Canvas()).Volume(0, 1);
+
+    EXPECT_ANY_THROW(player->Frame());
+    player->Wait(0.1);
+
+    EXPECT_EQ(player.Count("analytics", "[DebugMessage]"), 1);
+}
+
 TEST_F(Directing, ThePlayersGroupIsTheLastDigitOfAMadeUpName) {
     QLConfigurationModel::featureRandomPuzzleForAdTesting = "1;7";
     Director().UserModel = std::make_shared<QLUserModel>();

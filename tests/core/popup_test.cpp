@@ -122,6 +122,19 @@ TEST_F(Popups, OneWhoseDelegateIsGoneJustCompletes) {
     EXPECT_THAT(Showing(), ElementsAre("second"));
 }
 
+TEST_F(Popups, OneWhoseHandlerFailsDoesNotBlockTheNext) {
+    struct Failing : Component, IQLPopupViewDelegate {
+        void OKButtonPressed() override { throw std::runtime_error("the handler failed"); }
+    };
+    Service().ShowSingleButtonPopup(Canvas().Add<Failing>(), "first", "NEWS", "OK");
+    Ask("second");
+
+    player.TapText("OK");
+
+    EXPECT_ANY_THROW(player->Wait(1));
+    EXPECT_THAT(Showing(), ElementsAre("second"));
+}
+
 TEST_F(Popups, ALongMessageGetsRoomAndTheScreenBehindIsOutOfReach) {
     const Button& behind = kit::TapArea(Canvas(), "Behind");
     std::string message;

@@ -1,48 +1,35 @@
-#include <sys/resource.h>
+#include <sys/statvfs.h>
 
-#include <csignal>
+#include <cerrno>
 
 #include "core/device_test.h"
 #include "core/model/pack.h"
 #include "core/utility.h"
+#include "core/utility/legacy.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "services/device_storage_info.h"
+#include "support/failing_disk.h"
 
 namespace quillory {
 namespace {
 
 using namespace Utility;
+using namespace support;
 using Storage = DeviceTest;
 
-/// While it lives, no file can grow beyond `bytes`.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
-
-constexpr rlim_t ROOM = 1 << 20;
+/// Long enough for its writing to fail.
+std::string NewText() {
+    std::string text(FAILING_WRITE_BYTES, 'n');
+    return text;
+}
 
 TEST_F(Storage, AnEmptyOrCutShortSaveLeavesTheOldBoard) {
     SaveCurrentPuzzleLocally("Nature_3_42_rt", "old");
 
     SaveCurrentPuzzleLocally("Nature_3_42_rt", "");
-    {
-        const FullDisk disk(ROOM);
-        EXPECT_THROW(SaveCurrentPuzzleLocally("Nature_3_42_rt", std::string(2 * ROOM, 'x')),
-                     platform::FileError);
-    }
+    const auto save = [] { SaveCurrentPuzzleLocally("Nature_3_42_rt", NewText()); };
+    EXPECT_THROW(WhileFailing(WRITING, ENOSPC, save), platform::FileError);
 
     EXPECT_EQ(LoadCurrentPuzzleLocally("Nature_3_42_rt"), "old");
     EXPECT_EQ(LoadCurrentPuzzleLocally("Nature_4_42_rt"), std::nullopt);
@@ -67,19 +54,21 @@ TEST_F(Storage, ACacheIsTrustedOnlyWithItsHash) {
 }
 
 TEST_F(Storage, ACacheSaveStoppedAtAnyStepLeavesTheOldTextOrTheNew) {
-    const std::string large(2 * ROOM, 'x');
+    const auto save = [] { SaveMetaDataLocally(NewText()); };
     SaveMetaDataLocally("old");
-    {
-        const FullDisk disk(ROOM);
-        SaveMetaDataLocally(large);
+    for (const DiskStep& step : {CREATING, SYNCING, RENAMING, WRITING}) {
+        WhileFailing(step, ENOSPC, save);
+        Relaunch();
+        EXPECT_EQ(GetLocalMetaData(), "old") << step.name;
+        EXPECT_TRUE(KilledAt(step, save));
+        Relaunch();
+        EXPECT_EQ(GetLocalMetaData(), "old") << step.name;
     }
-    Relaunch();
-    EXPECT_EQ(GetLocalMetaData(), "old");
 
-    // The same save, killed just after the file was replaced.
-    WriteDocument("metadata.txt", large);
+    // The last of those saves, had it been killed just after the file was replaced.
+    WriteDocument("metadata.txt", NewText());
     Relaunch();
-    EXPECT_TRUE(GetLocalMetaData() == large);
+    EXPECT_TRUE(GetLocalMetaData() == NewText());
 }
 
 TEST_F(Storage, NoNameLeadsOutOfTheDataFolder) {
@@ -108,6 +97,26 @@ TEST_F(Storage, DeletingAPackKeepsItsStoreThumbnails) {
 
     EXPECT_FALSE(IsDownloaded(pack));
     EXPECT_TRUE(IsPicturePresent("Art/thumb_s/0.jpg"));
+}
+
+TEST_F(Storage, APackWhoseFolderCannotBeMadeIsNotDownloaded) {
+    QLDataModel::QLSubCategoryModel pack;
+    pack.SubCatName = "Art";
+    WriteDocument("Art", "in the way");
+
+    EXPECT_FALSE(IsDownloaded(pack));
+}
+
+TEST_F(Storage, FreeSpaceIsNotCutTo32Bits) {
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(FullPath().c_str(), &disk), 0);
+    const double free = static_cast<double>(disk.f_bavail) * static_cast<double>(disk.f_frsize);
+    constexpr double GIB = 1 << 30;
+    if (free < 4 * GIB) GTEST_SKIP() << "The disk has under 4 GiB free";
+
+    // Other programs write meanwhile.
+    EXPECT_NEAR(static_cast<double>(GetFreeSpaceAndroid()), free, GIB);
+    EXPECT_NEAR(std::stod(QLDeviceStorageInfo::GetFreeSpaceAndroid()), free, GIB);
 }
 
 TEST_F(Storage, OnlyADatedPacksOwnBoardsAreRemoved) {

@@ -38,7 +38,18 @@ TEST_F(Heartbeat, WithoutATimeKeepsTheDateAndPollsUntilThereIsOne) {
         EXPECT_FALSE(Director().isServerTimeFetched) << answer;
         EXPECT_EQ(Director().year, year) << answer;
         EXPECT_TRUE(Director().Network()->isConnected);
-        player.WaitUntil("the poll", [] { return Director().isServerTimeFetched; }, 11);
+        player.WaitUntil(
+            "the poll", [] { return Director().isServerTimeFetched; }, 11);
+    }
+}
+
+TEST_F(Heartbeat, IsNotSentOnResumeWhileAPackDownloads) {
+    Start();
+    for (const bool downloading : {true, false}) {
+        Director().isPackDownloadRunning = downloading;
+        player->Pause();
+        player->Resume();
+        EXPECT_EQ(Director().heartbeatCallCompleted, downloading);
     }
 }
 
@@ -53,7 +64,8 @@ TEST_F(Heartbeat, RemovesOnlyItsOwnRequest) {
     Beat();
     EXPECT_THAT(FindObjects("QLHeartbeatRequest"), testing::ElementsAre(slow.Get()));
     host.Mend();
-    player.WaitUntil("the slow answer", [&] { return !slow; }, 5);
+    player.WaitUntil(
+        "the slow answer", [&] { return !slow; }, 5);
 }
 
 TEST_F(Heartbeat, CountsDaysTowardsTheReviewPrompt) {
@@ -64,9 +76,9 @@ TEST_F(Heartbeat, CountsDaysTowardsTheReviewPrompt) {
     const struct {
         bool isOn;
         Counters before, after;
-    } rows[] = {{true, {1, 0, 2, 0, 3}, {1, 0, 3, 0, 3}},     {true, {1, -1, 0, 18, 0}, {1, -1, 0, 19, 0}},
-                {true, {1, -1, 1, 19, 2}, {1, 0, 0, 0, 0}},   {true, {1, 1, 0, 0, 0}, {1, 1, 0, 0, 0}},
-                {true, {0, 1, 5, 5, 5}, {1, 0, 1, 0, 0}},     {false, {0, 0, 2, 0, 3}, {0, 0, 2, 0, 3}}};
+    } rows[] = {{true, {1, 0, 2, 0, 3}, {1, 0, 3, 0, 3}},   {true, {1, -1, 0, 18, 0}, {1, -1, 0, 19, 0}},
+                {true, {1, -1, 1, 19, 2}, {1, 0, 0, 0, 0}}, {true, {1, 1, 0, 0, 0}, {1, 1, 0, 0, 0}},
+                {true, {0, 1, 5, 5, 5}, {1, 0, 1, 0, 0}},   {false, {0, 0, 2, 0, 3}, {0, 0, 2, 0, 3}}};
     Start();
     for (const auto& row : rows) {
         QLConfigurationModel::showReviewPopup = row.isOn;

@@ -17,6 +17,8 @@ public:
     PackList& GetSubcategoryModels() { return packs; }
     const PackList& GetSubcategoryModels() const { return packs; }
 
+    bool operator<(const QLCategoryModel& other) const { return SortOrder < other.SortOrder; }
+
     std::string Id;
     std::string Name;
     int SortOrder = 0;

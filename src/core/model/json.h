@@ -27,6 +27,7 @@ public:
 
     /// An absent node.
     JsonNode();
+    // NOLINTBEGIN(google-explicit-constructor): records list their fields as plain values.
     JsonNode(std::string text);
     JsonNode(const char* text);
     JsonNode(int number);
@@ -34,6 +35,7 @@ public:
     /// Keeps seven significant digits.
     JsonNode(float number);
     JsonNode(bool flag);
+    // NOLINTEND(google-explicit-constructor)
 
     /// As in Object({{"id", id}, {"isNew", true}}).
     static JsonNode Object(std::initializer_list<Entry> entries = {});

@@ -10,17 +10,20 @@ namespace {
 /// Copying, writing and freeing a tree recurse, so its depth has to fit the stack.
 constexpr std::size_t MAX_DEPTH = 512;
 
-/// Takes one UTF-16 code unit written as a backslash, "u" and four hexadecimal digits off the front of
-/// `text`.
-std::optional<char16_t> TakeCodeUnit(std::string_view& text) {
+/// Takes the UTF-16 code units off the front of `text`, each written as a backslash, "u" and four hexadecimal
+/// digits.
+std::u16string TakeCodeUnits(std::string_view& text) {
     constexpr std::string_view PREFIX = "\\u";
     constexpr std::size_t LENGTH = PREFIX.size() + 4;
-    if (text.size() < LENGTH || !text.starts_with(PREFIX)) return std::nullopt;
-    std::uint16_t unit = 0;
-    const char* end = text.data() + LENGTH;
-    if (std::from_chars(text.data() + PREFIX.size(), end, unit, 16).ptr != end) return std::nullopt;
-    text.remove_prefix(LENGTH);
-    return unit;
+    std::u16string units;
+    while (text.size() >= LENGTH && text.starts_with(PREFIX)) {
+        std::uint16_t unit = 0;
+        const char* end = text.data() + LENGTH;
+        if (std::from_chars(text.data() + PREFIX.size(), end, unit, 16).ptr != end) break;
+        units += unit;
+        text.remove_prefix(LENGTH);
+    }
+    return units;
 }
 
 char Unescaped(char c) {
@@ -99,9 +102,7 @@ private:
 
     /// A run of code units is converted in one go, so that surrogate pairs stay together.
     void ReadEscape() {
-        std::u16string units;
-        while (const auto unit = TakeCodeUnit(rest)) units += *unit;
-        if (!units.empty()) {
+        if (const std::u16string units = TakeCodeUnits(rest); !units.empty()) {
             token += platform::ToUtf8(units);
             return;
         }

@@ -1,6 +1,7 @@
 #include "core/utility/legacy.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/links.h"
 #include "core/utility.h"

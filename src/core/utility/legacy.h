@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "net/legacy/parse.h"
 #include "platform/bitmap.h"
+
+namespace quillory::Parse {
+class ParseObject;
+}
 
 namespace quillory::Utility {
 

@@ -1,14 +1,20 @@
 #include "core/constants.h"
 #include "core/model/pack.h"
+#include "core/prelude.h"
 #include "core/utility.h"
 #include "platform/files.h"
 
 namespace quillory::Utility {
 
 bool IsDownloaded(const QLDataModel::QLSubCategoryModel& pack) {
-    const std::string folder = GetDirPathInDocument(pack.SubCatName);
-    return platform::IsFolder(folder + "/" + QLConstants::COLLECTION_IMAGE_DIR) &&
-           platform::IsFolder(folder + "/" + QLConstants::ACTUAL_IMAGE);
+    try {
+        const std::string folder = GetDirPathInDocument(pack.SubCatName);
+        return platform::IsFolder(folder + "/" + QLConstants::COLLECTION_IMAGE_DIR) &&
+               platform::IsFolder(folder + "/" + QLConstants::ACTUAL_IMAGE);
+    } catch (const platform::FileError& failure) {
+        LogError("{}", failure.what());
+        return false;
+    }
 }
 
 bool IsDatedPack(std::string_view folderName) {
@@ -17,9 +23,7 @@ bool IsDatedPack(std::string_view folderName) {
 
 void RemoveSubCatImagesAndThumbC(const std::string& folderName) {
     for (const char* part : {QLConstants::ACTUAL_IMAGE, QLConstants::COLLECTION_IMAGE_DIR}) {
-        const std::string folder = folderName + "/" + part;
-        RemoveAllFileInDirectory(folder);
-        platform::RemoveFolder(FullPath(folder));
+        platform::RemoveFolder(FullPath(folderName + "/" + part));
     }
 }
 

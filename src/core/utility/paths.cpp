@@ -42,7 +42,8 @@ bool IsPicturePresent(const std::string& path) {
 
 void RemoveAllFileInDirectory(const std::string& dirName) {
     const std::string folder = FullPath(dirName);
-    for (const auto& name : platform::ListFiles(folder)) platform::RemoveFile(folder + "/" + name);
+    for (const auto& name : platform::ListFiles(folder))
+        platform::RemoveFile(platform::PathInside(folder, name));
 }
 
 void ExtractZipFile(const std::string& archivePath, const std::string& password,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
+#include "engine/tween/tween_failure.h"
 
 namespace engine {
 
@@ -40,7 +41,12 @@ void TweenList::BeginIfDue(Tweening& tween) {
     if (tween.begun || !HasCome(tween.delay, tween.elapsed)) return;
     // It is out of the running until its start has been read, in case that throws.
     const Ref<Object> target = std::exchange(tween.target, nullptr);
-    tween.from = tween.read(*target);
+    try {
+        tween.from = tween.read(*target);
+    } catch (const std::exception& failure) {
+        TweenLaunchFailed().Raise(failure.what());
+        throw;
+    }
     if (tween.properties != Tweening::NONE) {
         for (const auto& other : tweens) {
             if (other->begun && (other->properties & tween.properties) && other->target == target)
@@ -65,6 +71,11 @@ void TweenList::Step(Tweening& tween) {
 
 void TweenList::Sweep() {
     std::erase_if(tweens, [](const auto& tween) { return tween->Ended(); });
+}
+
+Event<std::string>& TweenLaunchFailed() {
+    static Event<std::string> event;
+    return event;
 }
 
 void StopTweens(const Object& target) {

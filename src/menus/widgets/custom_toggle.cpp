@@ -15,7 +15,7 @@ void CustomToggle::Toggle() {
     Toggle(!toggleOn);
 }
 
-void CustomToggle::Start1() {
+void CustomToggle::Start1() {  // NOLINT(bugprone-virtual-near-miss)
     Toggle(defaultValue);
     if (defaultValue) toggleGroup->UpdateGroup(*this);
 }

@@ -28,7 +28,7 @@ public:
     /// Flips, with a click.
     void Toggle();
     /// Takes the default state.
-    void Start1();
+    void Start1();  // NOLINT(bugprone-virtual-near-miss)
 
     void OnPointerClick(const Pointer& pointer) override;
 };

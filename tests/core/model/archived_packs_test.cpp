@@ -1,12 +1,12 @@
 #include "core/model/archived_packs.h"
 
-#include "model_fixture.h"
+#include "core/device_test.h"
 
 namespace quillory {
 namespace {
 
 using Archive = ArchivedSubcategoriesController;
-using ArchivedPacks = ModelFixture;
+using ArchivedPacks = DeviceTest;
 
 TEST_F(ArchivedPacks, EveryChangeIsSavedAtOnce) {
     Archive::GetArchivedSubcategories();

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/constants.h"
+#include "core/device_test.h"
 #include "core/utility.h"
-#include "model_fixture.h"
 #include "platform/preferences.h"
 
 namespace quillory {
@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-using Catalogue = ModelFixture;
+using Catalogue = DeviceTest;
 
 constexpr const char* TWO_CATEGORIES = R"({"Categories": [
     {"objectId": "c1", "name": "Free", "sortOrder": 9, "displayCategory": true, "subcategories": [
@@ -76,7 +76,7 @@ TEST_F(Catalogue, ReadsEveryField) {
 }
 
 TEST_F(Catalogue, TakesTheSmallBannerOnASmallScreen) {
-    Relaunch({.screen = {.width = 1024, .height = 768, .dpi = 132}});
+    Relaunch({.width = 1024, .height = 768, .dpi = 132});
     EXPECT_EQ(QLMetaDataModel(TWO_CATEGORIES)._promotionsList.at(0)->PromotionImage, "small.jpg");
 }
 
@@ -124,7 +124,7 @@ TEST_F(Catalogue, DrawsTheRandomPackFromThisEditionsDailyPacks) {
 
     EXPECT_THAT(drawn({"Packs/Birds"}), ElementsAre());
     EXPECT_THAT(drawn(addresses), ElementsAre("DailyFree/2016/3", "DailyFree/2024/7"));
-    Relaunch({.settings = {{"APPLICATION_ID", "0123456789"}, {"OTHER_APPLICATION_ID", "0123456789"}}});
+    Relaunch({}, {{"APPLICATION_ID", "0123456789"}, {"OTHER_APPLICATION_ID", "0123456789"}});
     EXPECT_THAT(drawn(addresses), ElementsAre("DailyFree/2017/2", "DailyFree/2024/7"));
 }
 

@@ -1,13 +1,13 @@
 #include "core/model/configuration.h"
 
+#include "core/device_test.h"
 #include "core/utility.h"
-#include "model_fixture.h"
 
 namespace quillory {
 namespace {
 
 using Config = QLConfigurationModel;
-using Configuration = ModelFixture;
+using Configuration = DeviceTest;
 
 constexpr const char* FROM_SERVER =
     R"({"showReviewPopup": true, "buildVersionAndroid": 3, "storeLinkAndroid": "market://x",

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model_fixture.h"
+#include "core/device_test.h"
 
 namespace quillory {
 namespace {
@@ -19,7 +19,7 @@ std::string Edited(std::string text, std::string_view from, std::string_view to)
     return text.replace(text.find(from), from.size(), to);
 }
 
-class Profile : public ModelFixture {
+class Profile : public DeviceTest {
 protected:
     CloudProfile& Launch() {
         Relaunch();
@@ -35,7 +35,7 @@ TEST_F(Profile, AFirstRunSavesANewPlayerForItsOwnerAlone) {
     EXPECT_THAT(File("Profile.cloud").value(),
                 testing::StartsWith(R"({"initialized":"False", "accessToken":"", "expires":"0", )"));
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(folder / "Profile.cloud").permissions(),
+    EXPECT_EQ(std::filesystem::status(PathOf("Profile.cloud")).permissions(),
               perms::owner_read | perms::owner_write);
 
     EXPECT_EQ(Launch().UserModel->DisplayName, name);
@@ -48,7 +48,7 @@ TEST_F(Profile, IsReadAndWrittenInItsFixedForm) {
     const CloudProfile& profile = Launch();
     EXPECT_TRUE(profile.Initialized);
     EXPECT_EQ(profile.UserModel->UserName, "u1");
-    platform::RemoveFile(folder / "Profile.cloud");
+    platform::RemoveFile(PathOf("Profile.cloud"));
     profile.Save();
     EXPECT_EQ(File("Profile.cloud"), SIGNED_IN);
 

@@ -1,7 +1,7 @@
+#include "core/device_test.h"
 #include "core/model/catalogue.h"
 #include "core/model/puzzle_states.h"
 #include "core/utility.h"
-#include "model_fixture.h"
 
 namespace quillory {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using enum QLPuzzleType;
 using testing::SizeIs;
 
-using Progress = ModelFixture;
+using Progress = DeviceTest;
 
 ProgressPtr Started(const std::string& pictureId, QLPuzzleType type = x42) {
     auto record = std::make_shared<QLProgressModel>(pictureId);
