@@ -92,6 +92,10 @@ void MusicPlayer::SaveJSON() const {
     Prefs().SetString(STATE_KEY, text);
 }
 
+void MusicPlayer::ChangePlayerState(bool /*isRunning*/) {
+    StoredState();
+}
+
 std::vector<MusicTrackId> MusicPlayer::GetCheckedTracks() const {
     std::vector<MusicTrackId> ticked;
     for (const auto& [track, tick] : ButtonStates) {

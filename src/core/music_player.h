@@ -37,6 +37,8 @@ public:
     void PlayPauseButtonClick();
     void NextOrPreviousButtonClick(bool next);
     void SaveJSON() const;
+    /// Reads the stored state, and changes nothing.
+    static void ChangePlayerState(bool isRunning);
 
 private:
     /// False, with nothing taken, when the stored state is unreadable or names no real track.

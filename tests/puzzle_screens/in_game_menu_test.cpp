@@ -1,0 +1,174 @@
+#include "core/constants.h"
+#include "engine/ui/button.h"
+#include "platform/preferences.h"
+#include "playing.h"
+#include "puzzle/power_up_manager.h"
+#include "services/push_behaviour.h"
+
+namespace quillory {
+namespace {
+
+using namespace support;
+using InGameMenu = Playing;
+
+constexpr Vec2 BESIDE_EVERY_PANEL{200, 700};
+
+TEST_F(InGameMenu, TheClockStopsBehindEachPanelAndRunsOnEveryWayBack) {
+    const auto tap = [&](const char* path) { return [this, path] { player.Tap(path); }; };
+    const auto tapBeside = [&] { player->Tap(BESIDE_EVERY_PANEL); };
+    const auto declinePush = [&] {
+        player->Push("blossom");
+        AnswerWith(player, "Not now");
+    };
+    const std::pair<std::string, std::function<void()>> ways[]{
+        {"", tap("Button - Resume")},
+        {"", tapBeside},
+        {"MUSIC", tap("Panel - Music/Button - Close")},
+        {"MUSIC", tapBeside},
+        {"MUSIC", declinePush},
+        {"BACKGROUND", tap("Panel - Background/Button - Close")},
+        {"BACKGROUND", tapBeside},
+        {"RESTART", [&] { AnswerWith(player, "YES"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(&way - ways);
+        way.first.empty() ? OpenPauseMenu(player) : ChooseInPauseMenu(player, way.first);
+        EXPECT_FALSE(ClockRuns());
+        way.second();
+        EXPECT_TRUE(ClockRuns());
+        EXPECT_TRUE(QLInputManager::Instance()->GetPinchZoomAndDragPermission({1000, 800}));
+    }
+    EXPECT_FALSE(PushBehaviour::WasPushOnGamePlay);
+}
+
+TEST_F(InGameMenu, NoTouchReachesThePiecesOrTheViewThroughAnOpenPanel) {
+    player.Tap("Toggle - Pan");
+    const Vec2 onPiece = CellPoint({1, 3});
+    Place(player, TrayPieces().front(), {1, 3});
+    const int piece = Groups().at(0).at(0);
+    const auto tap = [&](const char* path) { return [this, path] { player.Tap(path); }; };
+    const std::pair<std::function<void()>, std::function<void()>> panels[]{
+        {[&] { OpenPauseMenu(player); }, tap("Button - Resume")},
+        {[&] { OpenEyeMenu(player); }, tap("Button - Eye Menu Exit")},
+        {[&] { ChooseInPauseMenu(player, "MUSIC"); }, tap("Panel - Music/Button - Close")},
+        {[&] { ChooseInPauseMenu(player, "BACKGROUND"); }, tap("Panel - Background/Button - Close")},
+    };
+    const Vec2 piecePlace = PiecePoint(piece), viewPlace = View().LocalPosition();
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(&panel - panels);
+        for (const Vec2 from : {onPiece, Vec2{150, 200}}) {
+            panel.first();
+            player->Down(0, from);
+            player.Slide(0, from, from + Vec2{260, 0});
+            EXPECT_EQ(PiecePoint(piece), piecePlace);
+            EXPECT_EQ(View().LocalPosition(), viewPlace);
+            // Lifted beyond the screen, where it taps nothing.
+            player->Up(0, {-10, -10});
+            panel.second();
+        }
+    }
+}
+
+TEST_F(InGameMenu, ADragOnTheTopBarDoesNotPan) {
+    player.Tap("Toggle - Pan");
+    const Vec2 rest = View().LocalPosition();
+    const auto pansFrom = [&](Vec2 from) {
+        player->Down(0, from);
+        player.Slide(0, from, from + Vec2{-80, 200});
+        const bool moved = View().LocalPosition() != rest;
+        player->Up(0, from + Vec2{-80, 200});
+        return moved;
+    };
+    EXPECT_FALSE(pansFrom(CentreOf(*FindObject("Toggle - Zoom"))));
+    EXPECT_FALSE(pansFrom(CentreOf(*FindObject("Top Bar/Frame/Flap"))));
+    EXPECT_TRUE(pansFrom(BESIDE_EVERY_PANEL));
+}
+
+TEST_F(InGameMenu, TheSwitchesAreKeptAndIgnoredWhileTheBarMoves) {
+    const auto isOn = [](const char* name) { return FindObject(name)->Require<Toggle>().IsOn(); };
+    EXPECT_FALSE(isOn("Toggle - Pan"));
+    EXPECT_FALSE(platform::Prefs().HasKey("zoomEnabled"));
+
+    const Vec2 zoom = CentreOf(*FindObject("Toggle - Zoom"));
+    player.Tap("Top Bar/Frame/Flap");
+    player->Tap(zoom + Vec2{40, 0});
+    player->Wait(0.5);
+    player.Tap("Top Bar/Frame/Flap");
+    player->Wait(0.5);
+    EXPECT_TRUE(isOn("Toggle - Zoom"));
+    EXPECT_FALSE(platform::Prefs().HasKey("zoomEnabled"));
+
+    player.Tap("Toggle - Zoom");
+    player.Tap("Toggle - Pan");
+    LeaveAndContinue();
+    EXPECT_FALSE(isOn("Toggle - Zoom"));
+    EXPECT_TRUE(isOn("Toggle - Pan"));
+    EXPECT_EQ(FindObject("Toggle - Zoom/Look/Label")->parts.graphic->Alpha(), 0.5f);
+}
+
+TEST_F(InGameMenu, FitBringsAZoomedBoardBack) {
+    Pinch({900, 800}, 200, 500);
+    ASSERT_GT(View().Scale().x, 1.1f);
+    player.Tap("Button - Fit To Screen");
+    player->Wait(1.5);
+    EXPECT_FLOAT_EQ(View().Scale().x, 1);
+}
+
+TEST_F(InGameMenu, RestartEmptiesTheBoardOnlyAfterYes) {
+    PlaceAtHome(player, {0, 1});
+    ChooseInPauseMenu(player, "RESTART");
+    AnswerWith(player, "NO");
+    EXPECT_EQ(Groups().size(), 1u);
+    EXPECT_FALSE(ClockRuns());
+
+    player.TapText("RESTART");
+    AnswerWith(player, "YES");
+    EXPECT_TRUE(Groups().empty());
+    EXPECT_LT(Game().timer->TimeElapsed, 1);
+}
+
+TEST_F(InGameMenu, YesToANewPackSavesAndLeaves) {
+    PlaceAtHome(player, {0, 1});
+    const auto groups = Groups();
+    ChooseInEyeMenu(player, "PREVIEW");
+
+    player->Push("blossom");
+    player->Frame();
+    EXPECT_FALSE(Player::Has(PREVIEW_WINDOW));
+    AnswerWith(player, "Yes");
+    EXPECT_EQ(ActiveSceneName(), QLConstants::EMPTY_SCENE_1);
+
+    player.KillAndRelaunch();
+    ContinuePuzzle(player, TIMED);
+    EXPECT_EQ(Groups(), groups);
+}
+
+TEST_F(InGameMenu, TheEyeMenuStartsTheTrayToolsAndWaitsForThem) {
+    ChooseInEyeMenu(player, "EDGES");
+    EXPECT_EQ(TrayPieces().size(), 22u);
+    EXPECT_FALSE(Player::Has("Eye Menu"));
+
+    Place(player, 0, {3, 3});
+    ChooseInEyeMenu(player, "COLLECT");
+    ASSERT_FALSE(Game().PowerUpManager().PowerUpAnimationCompleted());
+    player->Tap(CentreOf(*FindObject("Button - Eye Menu")));
+    EXPECT_FALSE(Player::Has("Eye Menu"));
+    player->Wait(3);
+    EXPECT_TRUE(Groups().empty());
+}
+
+TEST_F(InGameMenu, ATapWhileTheEyeMenuOpensLeavesTheBoardCovered) {
+    player.Tap("Button - Eye Menu");
+    player->Tap(BESIDE_EVERY_PANEL);
+    player->Wait(0.5);
+    ASSERT_TRUE(Player::Has("Eye Menu"));
+    EXPECT_TRUE(Player::Has("/Static Canvas/Black Out"));
+
+    player->Tap(BESIDE_EVERY_PANEL);
+    player->Wait(0.5);
+    EXPECT_FALSE(Player::Has("Eye Menu"));
+    EXPECT_FALSE(Player::Has("/Static Canvas/Black Out"));
+}
+
+}  // namespace
+}  // namespace quillory
