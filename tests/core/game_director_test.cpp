@@ -8,6 +8,7 @@
 #include "core/stage.h"
 #include "core/utility.h"
 #include "platform/preferences.h"
+#include "store/discovery/premium_pack_timer.h"
 
 namespace quillory {
 namespace {
@@ -17,6 +18,7 @@ using Directing = Stage;
 
 TEST_F(Directing, TheDateTicksOnRealTimeOnlyWithServerTimeAndAListener) {
     GameDirector& director = Director();
+    director.TimerTick.Unsubscribe(*director.PremiumPackTimer());
     const DateTime noon(2024, 6, 1, 12, 0, 0);
     director.CurrentDate = noon;
     director.isServerTimeFetched = director.heartbeatCallCompleted = true;
