@@ -5,6 +5,7 @@
 #include "menus/hub/profile_view_controller.h"
 #include "menus/hub/quit_game_script.h"
 #include "menus/menu_canvases.h"
+#include "menus/screen_slide_guard.h"
 #include "scenes/collection/collection_screen.h"
 #include "scenes/collection/picture_cell.h"
 #include "scenes/kit/kit.h"
@@ -82,13 +83,25 @@ void LinkScreens(const Screens& screens) {
     store.settingButton->OnTap(hub, &QLMainMenuHudController::OnSettingButtonPressed);
 }
 
+void GuardSlides(const Screens& screens) {
+    const auto& [hub, collection, home, store, packDetail] = screens;
+    auto& guard = hub.Owner().Add<ScreenSlideGuard>();
+    guard.screens = {collection.myCollectionPanel, home.Owner(), store.Owner(), packDetail.Owner()};
+    guard.blocker = kit::Blocker(hub.Owner(), "Slide Blocker").Owner();
+    guard.blocker->SetAsFirstSibling();
+    guard.blocker->SetActive(false);
+    collection.slideGuard = guard;
+}
+
 }  // namespace
 
 void BuildMenuScene(Object& root) {
     // First, so that it has loaded the archived packs before the store asks for them.
     root.AddChild("ArchiveManager").Add<ArchiveManager>();
     root.AddChild("QuitGame").Add<QLQuitGameScript>();
-    LinkScreens(BuildScreens(root));
+    const Screens screens = BuildScreens(root);
+    LinkScreens(screens);
+    GuardSlides(screens);
 }
 
 void DefineMenuTemplates() {

@@ -68,6 +68,21 @@ TEST(HomeScreen, TheLikeButtonOpensTheStorePage) {
     EXPECT_EQ(player.Count("url", "https://store.example/quillory"), 1);
 }
 
+TEST(HomeScreen, RatingAndContactSaySoWhenTheyHaveNowhereToLead) {
+    Player player;
+    ReachHome(player);
+    player.Tap("Button - Like");
+    player.WaitUntil("the thanks", [] { return Player::Sees("no store page"); });
+    player.TapText("OK");
+    OpenSettings(player);
+    player.TapText("CONTACT US");
+    player.WaitUntil("the note", [] { return Player::Sees("no support address"); });
+    player.TapText("OK");
+    player->Wait(1);
+    EXPECT_FALSE(Player::Has("General - Popup"));
+    for (const auto& event : player->TakeEvents()) EXPECT_NE(event.kind, "url") << event.name;
+}
+
 TEST(HomeScreen, TheSlideshowGoesRoundWithOnePictureAtATimeThatFillsAnyScreen) {
     for (const auto& screen : {TABLET, PHONE, platform::Screen{1690, 1000, 200}, {2400, 1080, 420}}) {
         Player player({screen});
@@ -101,6 +116,7 @@ TEST(HomeScreen, PlayUncoversTheFirstBuiltInPackAndTheWayBackRestartsTheSlidesho
     const auto& slideshow = Slideshow(player);
     player->Wait(8);
     PressPlay(player);
+    EXPECT_EQ(player.Count("sound", "generalButton") + player.Count("sound", "category_click"), 0);
     EXPECT_TRUE(Player::Sees("WANDERLUST"));
     EXPECT_TRUE(Player::Has("Button - Profile"));
     EXPECT_TRUE(LoadedPictures(slideshow).empty());
@@ -110,6 +126,8 @@ TEST(HomeScreen, PlayUncoversTheFirstBuiltInPackAndTheWayBackRestartsTheSlidesho
     ASSERT_TRUE(Player::Has(STORE));
     DismissWhatsNew(player);
     player->Back();
+    EXPECT_EQ(LoadedPictures(slideshow), std::vector{1}) << "behind the store as it slides away";
+    EXPECT_EQ(slideshow.whiteSlide->Alpha(), 0);
     ReachHome(player);
     EXPECT_EQ(LoadedPictures(slideshow), std::vector{1});
 

@@ -4,6 +4,7 @@
 #include "support/local_host.h"
 #include "support/menu_steps.h"
 #include "support/net_steps.h"
+#include "support/store_steps.h"
 #include "tour.h"
 
 namespace tour {
@@ -79,6 +80,31 @@ const Leg WAITING("collection-waiting", [](const Album& album) {
     Rest(album, player, "daily");
     OpenPack(player, "premium");
     Rest(album, player, "premium");
+});
+
+const Leg FILLING("collection-filling", [](const Album& album) {
+    LocalHost host;
+    host.SetDate(2031, 2, 14);
+    host.Configure("showHeartsInGame", "true");
+    Player player({album.screen, host.Settings()});
+    OpenPack(player, "daily-2031-02");
+    player->Wait(8);
+    album.Shoot(player, "hearts");
+
+    player->Back();
+    AwaitStore(player);
+    TapTile(player, "premium");
+    player.WaitFor("Loading Progress");
+    player->Wait(0.07);
+    album.Shoot(player, "bar");
+
+    // A day that the pack has no picture for.
+    player.Tap("Panel - MyCollection/Top Bar/Button - Back");
+    AwaitStore(player);
+    Director().day = 0;
+    TapTile(player, "daily-2031-02");
+    player.WaitFor("Empty Note");
+    Rest(album, player, "empty");
 });
 
 }  // namespace

@@ -28,6 +28,15 @@ const Leg HOME("home", [](const Album& album) {
     player->Back();
     player->Wait(1);
     album.Shoot(player, "quit");
+    player->Back();
+    player.Tap("Button - Like");
+    player->Wait(1);
+    album.Shoot(player, "no-store-page");
+    player->Back();
+    PressShop(player);
+    player->Back();
+    player->Wait(0.13);
+    album.Shoot(player, "store-leaving");
 });
 
 const Leg PROFILE("profile", [](const Album& album) {

@@ -6,6 +6,7 @@
 #include "menus/home/home_screen_view_controller.h"
 #include "menus/hub/main_menu_hud_controller.h"
 #include "menus/hub/profile_view_controller.h"
+#include "menus/screen_slide_guard.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/shop_view_controller.h"
 
@@ -18,6 +19,7 @@ void QLMyCollectionMenu::Update() {
 void QLMyCollectionMenu::OnBackKey() {
     Log("Pressed Back Button in Android");
     if (QLPopupController::Instance()->BackButtonPressed() || CloseFrontPopup()) return;
+    if (slideGuard->IsSliding()) return;
     if (myCollectionPanel->ActiveSelf()) return BackButtonPressed();
     if (shopImages->Owner().ActiveSelf()) return shopImages->BackButtonPressed();
     if (!homeViewController->Owner().ActiveSelf()) return shopView->BackButtonPressed();

@@ -66,6 +66,12 @@ bool QLMyCollectionMenu::HasTodaysPicture() const {
 
 void QLMyCollectionMenu::DownloadFreeImageOnCellClick(QLImageCellScript& cell) {
     FreeImageCell = cell;
+    // The in-progress tab also lists a random picture that was begun today.
+    const std::string tapped = PictureFileName(cell.ImageId);
+    if (tapped != freeImageName && _currentSubcategory->IsDailyfreeImage && inProgressTab) {
+        fortuneImageModel = cell._imageModel;
+        freeImageName = tapped;
+    }
     DownloadImage();
 }
 

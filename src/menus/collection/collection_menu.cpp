@@ -28,6 +28,8 @@ void QLMyCollectionMenu::InitializeImages(const PackPtr& pack) {
 }
 
 void QLMyCollectionMenu::SubcategorySelectedFromStore() {
+    // The download bar's PLAY can call the panel back while it is still leaving.
+    if (!isCollectionMenu) StopTweens(*myCollectionPanel);
     HidePremiumUI();
     cam->SetDepth(DEPTH_NORMAL);
     myCollectionPanel->SetActive(true);
@@ -46,6 +48,12 @@ void QLMyCollectionMenu::LoadPreviousSubcategory() {
 }
 
 void QLMyCollectionMenu::OpenPack(PackPtr pack, bool isWait) {
+    ClearForPack(std::move(pack));
+    if (isWait) return Invoke(&QLMyCollectionMenu::ShowSubCategoryImages, OPENING_DELAY_SECONDS);
+    ShowSubCategoryImages();
+}
+
+void QLMyCollectionMenu::ClearForPack(PackPtr pack) {
     isCollectionMenu = true;
     isbackPressed = false;
     isLoadingComplete = false;
@@ -55,10 +63,7 @@ void QLMyCollectionMenu::OpenPack(PackPtr pack, bool isWait) {
     myCollectionPanel->SetActive(true);
     EnableCollectionScroll();
     ShowHeadings();
-
     CancelInvoke(&QLMyCollectionMenu::ShowSubCategoryImages);
-    if (isWait) return Invoke(&QLMyCollectionMenu::ShowSubCategoryImages, OPENING_DELAY_SECONDS);
-    ShowSubCategoryImages();
 }
 
 // The panel slides in before it is filled, and must not bring the last pack's words along.
@@ -70,6 +75,12 @@ void QLMyCollectionMenu::ShowHeadings() {
 }
 
 void QLMyCollectionMenu::ShowSubCategoryImages() {
+    PreparePack();
+    filmStrip->UpdateImages(_currentSubcategory, inProgressTab);
+    PlayClick();
+}
+
+void QLMyCollectionMenu::PreparePack() {
     isZoomEnabled = false;
     isLoadingComplete = false;
     _currentCell = nullptr;
@@ -85,8 +96,6 @@ void QLMyCollectionMenu::ShowSubCategoryImages() {
         PreparePremiumPack();
     }
     CheckInPrgoressImages();
-    filmStrip->UpdateImages(_currentSubcategory, inProgressTab);
-    PlayClick();
 }
 
 void QLMyCollectionMenu::CheckInPrgoressImages() {

@@ -21,6 +21,7 @@ class FilmStripScrollHandler;
 class HomeScreenViewController;
 class QLImageCellScript;
 class QLMainMenuHudController;
+class ScreenSlideGuard;
 class ShopImagesController;
 class ShopViewController;
 
@@ -36,6 +37,7 @@ public:
     Ref<HomeScreenViewController> homeViewController;
     Ref<ShopViewController> shopView;
     Ref<ShopImagesController> shopImages;
+    Ref<ScreenSlideGuard> slideGuard;
 
     Ref<Camera> cam;
     Ref<Object> myCollectionPanel, imagesPanel;
@@ -103,7 +105,7 @@ public:
     // Coming and going.
     void Start() override;
     void Update() override;
-    /// Puts the first built-in pack behind the home screen, for PLAY to uncover.
+    /// Puts the first built-in pack behind the home screen, for PLAY to uncover. It makes no sound.
     void ShowFirstPack();
     void BackButtonPressed();
     void OKButtonPressed() override;
@@ -133,6 +135,8 @@ public:
 
 private:
     void OpenPack(PackPtr pack, bool isWait);
+    void ClearForPack(PackPtr pack);
+    void PreparePack();
     void ShowHeadings();
     void ShowTabs(bool offerInProgress);
     void Freeze(bool frozen);
@@ -140,6 +144,7 @@ private:
     void ReturnFromPuzzle();
     void OpenDetailAfterPuzzle(const PackPtr& pack, const std::string& element);
     void OpenSourceOfWonPicture(const PackPtr& source);
+    void ShowInPlace(const PackPtr& pack);
     void OpenInPlace(const PackPtr& pack, bool isWait);
     void ShowDetailView(Vec2 position);
     void ShopOpened();

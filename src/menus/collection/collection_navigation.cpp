@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
@@ -75,17 +73,25 @@ void QLMyCollectionMenu::ShowDetailView(Vec2 position) {
 }
 
 void QLMyCollectionMenu::ShowFirstPack() {
-    const PackList& packs = Director().MetaDataModel->_subCategoryModelList;
-    const auto first = std::ranges::find_if(packs, &QLSubCategoryModel::IsLocal);
-    if (first != packs.end()) OpenInPlace(*first, false);
+    const PackPtr pack = FirstBuiltInPack();
+    if (!pack) return;
+    fortuneImageModel = nullptr;
+    ShowInPlace(pack);
+    ClearForPack(pack);
+    PreparePack();
+    filmStrip->UpdateImages(pack, inProgressTab, FilmStripScrollHandler::Cue::Silent);
 }
 
 void QLMyCollectionMenu::OpenInPlace(const PackPtr& pack, bool isWait) {
+    ShowInPlace(pack);
+    OnSubcategorySelectedUpdateImages(pack, isWait);
+}
+
+void QLMyCollectionMenu::ShowInPlace(const PackPtr& pack) {
     PutCollectionCanvasInFront();
     myCollectionPanel->SetLocalPosition({0, 0});
     SubcategorySelectedFromStore();
     InitializeImages(pack);
-    OnSubcategorySelectedUpdateImages(pack, isWait);
 }
 
 void QLMyCollectionMenu::BackButtonPressed() {
@@ -98,6 +104,8 @@ void QLMyCollectionMenu::BackButtonPressed() {
     shopView->ReturnToRememberedView();
     filmStrip->_progressBar->SetActive(false);
     filmStrip->HideTimer();
+    // A push notification can send the panel away while it is still arriving.
+    StopTweens(*myCollectionPanel);
     Tween(*myCollectionPanel)
         .Move(PANEL_BELOW, LEAVING_SECONDS)
         .Ease(Ease::SineInOut)

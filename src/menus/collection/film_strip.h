@@ -55,9 +55,12 @@ public:
     /// The start position of this showing has been chosen.
     bool StopUpdate = false;
 
+    /// Whether the end of a fill is heard.
+    enum class Cue { Click, Silent };
+
     // Filling.
     void InitializeImages(const PackPtr& pack);
-    void UpdateImages(PackPtr pack, bool inProgress);
+    void UpdateImages(PackPtr pack, bool inProgress, Cue cue = Cue::Click);
     void RemoveImages();
     Task RemoveImagesGO();
 
@@ -71,7 +74,8 @@ public:
     static int FindNearest(float f, const std::vector<float>& array);
     /// The wheel is taken, so that it does not move the strip.
     bool WantsWheel(bool /*alongRows*/) const override { return true; }
-    void OnWheel(float /*notches*/) override {}
+    void OnWheel(float notches) override { OnScroll(notches); }
+    void OnScroll(float /*notches*/) {}
     void ScrollAreaTapped() { Log("Tapped"); }
 
     // The countdown panel.
@@ -87,7 +91,7 @@ private:
     void GetPremiumCompletedPuzzles();
     static PicturePtr getImageModelWithId(int id, const PictureList& list);
 
-    Task UpdatingImages(PackPtr pack);
+    Task UpdatingImages(PackPtr pack, Cue cue);
     Task FillCells(PackPtr pack);
     void SetCellCount(int count);
     void repositionCells();

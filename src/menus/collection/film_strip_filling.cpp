@@ -33,7 +33,7 @@ void FilmStripScrollHandler::InitializeImages(const PackPtr& /*pack*/) {
     DragEnd();
 }
 
-void FilmStripScrollHandler::UpdateImages(PackPtr pack, bool inProgress) {
+void FilmStripScrollHandler::UpdateImages(PackPtr pack, bool inProgress, Cue cue) {
     if (!scroll) InitializeImages(pack);
     _subcategoryModel = pack;
     _inProgress = inProgress;
@@ -47,10 +47,10 @@ void FilmStripScrollHandler::UpdateImages(PackPtr pack, bool inProgress) {
     targetH = 0;
     LerpH = true;
     Owner().SetLocalPosition(ENTRY_POSITION);
-    StartTask(&FilmStripScrollHandler::UpdatingImages, std::move(pack));
+    StartTask(&FilmStripScrollHandler::UpdatingImages, std::move(pack), cue);
 }
 
-Task FilmStripScrollHandler::UpdatingImages(PackPtr pack) {
+Task FilmStripScrollHandler::UpdatingImages(PackPtr pack, Cue cue) {
     images.clear();
     inProgressPuzzles.clear();
     GetImageModels(*pack);
@@ -71,7 +71,7 @@ Task FilmStripScrollHandler::UpdatingImages(PackPtr pack) {
 
     _progressBar->SetActive(false);
     Invoke(&FilmStripScrollHandler::EnableLoadingImage, SETTLE_SECONDS);
-    Sounds().PlayCategoryClick();
+    if (cue == Cue::Click) Sounds().PlayCategoryClick();
     mask->SetEnabled(false);
     isUpdating = false;
 }

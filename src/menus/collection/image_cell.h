@@ -80,9 +80,9 @@ private:
     Task FillPremium(std::string thumbnail);
     Task SetImage(std::string path);
 
-    void DownloadImage(const PackPtr& pack);
-    void DownloadPremiumImage(const PackPtr& pack);
-    void FetchThumbnail(PictureFetch::Order order);
+    Task DownloadImage(PackPtr pack);
+    Task DownloadPremiumImage(PackPtr pack);
+    Task FetchThumbnail(PictureFetch::Order order);
 
     void Announce();
     void AnnouncePremiumPicture();

@@ -75,7 +75,7 @@ Task QLImageCellScript::Fill() {
     const std::string thumbnail = PicturePath(*_subcategoryModel, QLConstants::COLLECTION_IMAGE_DIR, ImageId);
     if (kind == Kind::Daily) {
         co_await SetImage(DAILY_PLACEHOLDER);
-        DownloadImage(_subcategoryModel);
+        co_await DownloadImage(_subcategoryModel);
     } else if (kind == Kind::Ordinary) {
         co_await SetImage(thumbnail);
     } else {
@@ -94,7 +94,7 @@ Task QLImageCellScript::FillPremium(std::string thumbnail) {
         co_await SetImage(thumbnail);
     } else {
         co_await SetImage(PREMIUM_PLACEHOLDER);
-        DownloadPremiumImage(_subcategoryModel);
+        co_await DownloadPremiumImage(_subcategoryModel);
     }
 }
 

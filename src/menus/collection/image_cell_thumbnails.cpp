@@ -16,7 +16,7 @@ PictureAddress ThumbnailAddress(const QLSubCategoryModel& pack, int number) {
 
 }  // namespace
 
-void QLImageCellScript::DownloadImage(const PackPtr& pack) {
+Task QLImageCellScript::DownloadImage(PackPtr pack) {
     const PictureAddress address = ThumbnailAddress(*pack, ImageId);
     Log("~~~ Download thumb {}", address.url);
     const int number = collectionMenu->StoredNumber(ImageId);
@@ -26,19 +26,22 @@ void QLImageCellScript::DownloadImage(const PackPtr& pack) {
         Director().DetIsDateChangedAfterDownloadingThumbnail();
         Utility::RemoveAllFileInDirectory(pack->SubCatName + "/" + QLConstants::COLLECTION_IMAGE_DIR);
     };
-    FetchThumbnail(
-        {address, PicturePath(*pack, QLConstants::COLLECTION_IMAGE_DIR, number), dropEarlierThumbnails});
+    const PictureFetch::Order order{address, PicturePath(*pack, QLConstants::COLLECTION_IMAGE_DIR, number),
+                                    dropEarlierThumbnails};
+    co_await FetchThumbnail(order);
 }
 
-void QLImageCellScript::DownloadPremiumImage(const PackPtr& pack) {
-    FetchThumbnail({ThumbnailAddress(*pack, ImageId),
-                    PicturePath(*pack, QLConstants::COLLECTION_IMAGE_DIR, ImageId),
-                    {}});
+Task QLImageCellScript::DownloadPremiumImage(PackPtr pack) {
+    const PictureFetch::Order order{
+        ThumbnailAddress(*pack, ImageId), PicturePath(*pack, QLConstants::COLLECTION_IMAGE_DIR, ImageId), {}};
+    co_await FetchThumbnail(order);
 }
 
-void QLImageCellScript::FetchThumbnail(PictureFetch::Order order) {
+Task QLImageCellScript::FetchThumbnail(PictureFetch::Order order) {
     _activityIndicator->SetActive(true);
     thumbnailFetch->Fetch(std::move(order));
+    while (thumbnailFetch->IsFetching()) co_await NextFrame();
+    _activityIndicator->SetActive(false);
 }
 
 }  // namespace quillory

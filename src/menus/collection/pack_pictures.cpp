@@ -14,6 +14,12 @@ constexpr int EARLIER_DAYS_SHOWN = 14;
 
 }  // namespace
 
+PackPtr FirstBuiltInPack() {
+    const PackList& packs = Director().MetaDataModel->_subCategoryModelList;
+    const auto first = std::ranges::find_if(packs, &QLSubCategoryModel::IsLocal);
+    return first == packs.end() ? nullptr : *first;
+}
+
 std::string PictureFileName(int number) {
     return std::to_string(number) + ".jpg";
 }

@@ -13,6 +13,9 @@ namespace quillory {
 /// The id of the tile that ends a premium strip.
 inline constexpr int COMING_SOON_ID = 99999;
 
+/// None when the catalogue has no such pack.
+PackPtr FirstBuiltInPack();
+
 /// Like "3.jpg".
 std::string PictureFileName(int number);
 /// In the data folder; `folder` is "images" or "thumb_c".

@@ -30,14 +30,22 @@ void HomeAnimationImage::Awake() {
 
 void HomeScreenAnimationTween::Start() {
     const Vec2 canvas = canvasRectTransform->Size();
-    horizontalAnimationDistance = HorizontalPanDistance(canvas.x / canvas.y);
+    ratio = canvas.x / canvas.y;
+    horizontalAnimationDistance = HorizontalPanDistance(ratio);
     StartAnimation();
 }
 
 void HomeScreenAnimationTween::StopAnimation() {
     EndStep();
+    RemoveImages();
     whiteSlide->SetAlpha(1);
     currentImage = 0;
+}
+
+void HomeScreenAnimationTween::ShowOpeningFrame() {
+    EndStep();
+    ShowPicture(0).SetScale(ZOOM_FROM);
+    whiteSlide->SetAlpha(0);
 }
 
 void HomeScreenAnimationTween::StartStep(int index) {
@@ -50,14 +58,20 @@ void HomeScreenAnimationTween::EndStep() {
     StopTweens(whiteSlide->Owner());
     StopTweens(CurrentImage().Owner());
     CurrentImage().Owner().SetActive(false);
-    RemoveImages();
+}
+
+Object& HomeScreenAnimationTween::ShowPicture(int index) {
+    currentImage = index;
+    if (!CurrentImage().GetTexture()) {
+        RemoveImages();
+        LoadImage();
+    }
+    CurrentImage().Owner().SetActive(true);
+    return CurrentImage().Owner();
 }
 
 Task HomeScreenAnimationTween::Anim(int index) {
-    currentImage = index;
-    LoadImage();
-    Object& picture = CurrentImage().Owner();
-    picture.SetActive(true);
+    Object& picture = ShowPicture(index);
     Tween(whiteSlide->Owner()).Fade(0, FADE_SECONDS);
     BeginMotion(picture).Then([this] { StartStep((currentImage + 1) % HOME_PICTURES); });
 
@@ -73,7 +87,7 @@ Tweening& HomeScreenAnimationTween::BeginMotion(Object& picture) {
     }
     picture.SetLocalPosition(picture.Require<HomeAnimationImage>().initialPosition);
     return motion == Motion::PanAcross ? Tween(picture).MoveX(horizontalAnimationDistance, STEP_SECONDS)
-                                       : Tween(picture).MoveY(VERTICAL_PAN_DISTANCE, STEP_SECONDS);
+                                       : Tween(picture).MoveY(verticalAnimationDistance, STEP_SECONDS);
 }
 
 void HomeScreenAnimationTween::LoadImage() {

@@ -25,7 +25,7 @@ public:
 
 class HomeScreenAnimationTween : public Component {
 public:
-    static constexpr float VERTICAL_PAN_DISTANCE = -1100;
+    static constexpr float verticalAnimationDistance = -1100;
 
     std::array<Ref<Image>, HOME_PICTURES> animationImageArray;
     /// Paths in the data folder, without ".jpg".
@@ -39,6 +39,8 @@ public:
     void StartAnimation() { StartAnim1(); }
     /// Leaves the screen white and holds no picture.
     void StopAnimation();
+    /// The first picture at rest, from which StartAnimation goes on without a jump.
+    void ShowOpeningFrame();
 
     void StartAnim1() { StartStep(0); }
     void StartAnim2() { StartStep(1); }
@@ -49,6 +51,7 @@ public:
 private:
     void StartStep(int index);
     void EndStep();
+    Object& ShowPicture(int index);
     Task Anim(int index);
     Tweening& BeginMotion(Object& picture);
     void LoadImage();
@@ -56,6 +59,8 @@ private:
     Image& CurrentImage() const { return *animationImageArray.at(currentImage); }
 
     int currentImage = 0;
+    /// The width of the canvas over its height.
+    float ratio = 0;
     float horizontalAnimationDistance = 0;
     TaskHandle routine;
 };

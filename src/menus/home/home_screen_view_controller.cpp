@@ -1,7 +1,5 @@
 #include "menus/home/home_screen_view_controller.h"
 
-#include <algorithm>
-
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/navigation_helper.h"
@@ -9,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/tween/animation.h"
 #include "menus/collection/collection_menu.h"
+#include "menus/collection/pack_pictures.h"
+#include "menus/feedback.h"
 #include "menus/home/home_screen_animation_tween.h"
 #include "menus/hub/profile_button_handler.h"
 #include "menus/menu_canvases.h"
@@ -81,9 +81,7 @@ void HomeScreenViewController::Start() {
 
 void HomeScreenViewController::PrepareCollection() {
     Director().canLoadStore = true;
-    const PackList& packs = Director().MetaDataModel->_subCategoryModelList;
-    const auto builtIn = std::ranges::find_if(packs, [](const PackPtr& pack) { return pack->IsLocal; });
-    collectionMenu->InitializeImages(builtIn == packs.end() ? nullptr : *builtIn);
+    collectionMenu->InitializeImages(FirstBuiltInPack());
     collection->SetActive(false);
 }
 
@@ -170,6 +168,7 @@ void HomeScreenViewController::ShopClosed() {
     PutShopCanvasInFront();
     Owner().SetLocalPosition(ON_SCREEN);
     Owner().SetActive(true);
+    tweenAnimation->ShowOpeningFrame();
     blocker->SetActive(true);
 }
 
@@ -180,7 +179,7 @@ void HomeScreenViewController::ShopSlidAway() {
 }
 
 void HomeScreenViewController::OnLikeUsPressed() {
-    Director().RateUs();
+    RateTheGame(this);
 }
 
 void HomeScreenViewController::EnableAnimation() {

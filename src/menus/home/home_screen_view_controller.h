@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/fwd.h"
+#include "core/popup_delegate.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
 
@@ -18,7 +19,7 @@ class QLMyCollectionMenu;
 class ShopImagesController;
 class ShopViewController;
 
-class HomeScreenViewController : public Component {
+class HomeScreenViewController : public Component, public IQLPopupViewDelegate {
 public:
     /// The clip of `anim` that brings the screen in after loading.
     static constexpr const char* INTRO_CLIP = "Intro";

@@ -11,16 +11,13 @@ namespace quillory {
 
 class QLInprogressCell : public Component {
 public:
-    /// What a row has twice: once for while it is selected, and once for while it is not.
-    struct Look {
-        Ref<Object> object;
-        Ref<Text> number;
-        /// In the order of PUZZLE_TYPES.
-        std::array<Ref<Object>, PUZZLE_TYPES.size()> badges;
-        Ref<Object> rotationON, rotationOFF;
-    };
+    // The row's two looks: "ac" while it is selected, "dc" while it is not.
+    Ref<Object> activeState, deactiveState;
+    Ref<Text> acNumber, dcNumber;
+    Ref<Object> ac42, ac72, ac143, ac288, ac550;
+    Ref<Object> dc42, dc72, dc143, dc288, dc550;
+    Ref<Object> acRotationON, acRotationOFF, dcRotationON, dcRotationOFF;
 
-    Look activeState, deactiveState;
     /// They come worded for a game without rotation and without the timer.
     Ref<Text> rotation, timer;
     Ref<Slider> slider;

@@ -2,9 +2,9 @@
 
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
-#include "core/utility.h"
 #include "engine/tween/animation.h"
 #include "menus/collection/collection_menu.h"
+#include "menus/feedback.h"
 #include "menus/hub/in_progress_view_controller.h"
 #include "menus/hub/popup_slide.h"
 #include "menus/hub/profile_view_controller.h"
@@ -161,8 +161,7 @@ void QLMainMenuHudController::UpdateDisplayName() {
 }
 
 void QLMainMenuHudController::FeedbackButtonTap() {
-    PlayClick();
-    Utility::ShowContactUS();
+    ContactSupport(this);
 }
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 /// continue popups over one backdrop, and lets only one of them move at a time.
 #pragma once
 
+#include "core/popup_delegate.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
 
@@ -10,7 +11,7 @@ namespace quillory {
 class QLMyCollectionMenu;
 class QLProfileViewController;
 
-class QLMainMenuHudController : public Component {
+class QLMainMenuHudController : public Component, public IQLPopupViewDelegate {
 public:
     static constexpr const char* DIFFICULTY_TEMPLATE = "Panel - Difficulty";
     static constexpr const char* DIFFICULTY_PHONE_TEMPLATE = "Panel - Difficulty Phone";

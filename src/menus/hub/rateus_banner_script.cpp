@@ -1,9 +1,7 @@
 #include "menus/hub/rateus_banner_script.h"
 
-#include "core/game_director.h"
-#include "core/sound_fx_manager.h"
-#include "core/utility.h"
 #include "menus/collection/collection_menu.h"
+#include "menus/feedback.h"
 #include "menus/menu_canvases.h"
 
 namespace quillory {
@@ -14,12 +12,11 @@ void QLRateusBannerScript::Start() {
 }
 
 void QLRateusBannerScript::RateusButtonTap() {
-    Director().RateUs();
+    RateTheGame(this);
 }
 
 void QLRateusBannerScript::FeedbackButtonTap() {
-    PlayClick();
-    Utility::ShowContactUS();
+    ContactSupport(this);
 }
 
 }  // namespace quillory

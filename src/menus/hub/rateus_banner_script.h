@@ -1,6 +1,7 @@
 /// The store's row that asks for a rating or for feedback.
 #pragma once
 
+#include "core/popup_delegate.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
 
@@ -10,7 +11,7 @@ class Image;
 
 namespace quillory {
 
-class QLRateusBannerScript : public Component {
+class QLRateusBannerScript : public Component, public IQLPopupViewDelegate {
 public:
     Ref<Image> image;
 

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
-#include "core/utility.h"
+#include "menus/feedback.h"
 #include "menus/hub/main_menu_hud_controller.h"
 #include "menus/hub/popup_slide.h"
 #include "menus/hub/profile_view_controller.h"
@@ -62,8 +62,7 @@ void QLSettingScreenController::ToggleSFXOff() {
 }
 
 void QLSettingScreenController::OnContactUsPressed() {
-    PlayClick();
-    Utility::ShowContactUS();
+    ContactSupport(this);
 }
 
 void QLSettingScreenController::OnCloseButtonPressed() {

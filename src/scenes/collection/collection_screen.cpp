@@ -25,7 +25,9 @@ namespace {
 using Menu = QLMyCollectionMenu;
 using Strip = FilmStripScrollHandler;
 
-constexpr Color DIMMED_BOARD = theme::PAPER.Towards(theme::INK, 0.62f);
+/// Turns the oak of the board into walnut; a grey dimming would leave it olive.
+constexpr Color DIMMED_BOARD = Color::Hex(0x866C6A);
+constexpr float EDGE_SHADE_HEIGHT = 480;
 constexpr Vec2 TAB_SIZE{352, FINGER};
 constexpr float TAB_FACE_HEIGHT = 88;
 
@@ -44,6 +46,8 @@ void AddBoard(Object& panel) {
     Image& board = Picture(panel, "Background", Whole());
     board.SetColor(DIMMED_BOARD);
     board.Owner().Add<QLLoadBackground>().image = board;
+    Gradient(panel, "Upper Shade", Top(EDGE_SHADE_HEIGHT), theme::SHADOW, anchor::TOP);
+    Gradient(panel, "Lower Shade", Bottom(EDGE_SHADE_HEIGHT), theme::SHADOW, anchor::BOTTOM);
 }
 
 Object& Drift(Object& panel, std::string name, const std::string& drawing, Color color, bool falls) {

@@ -1,5 +1,7 @@
 #include "scenes/menus/continue_popup.h"
 
+#include <tuple>
+
 #include "menus/hub/in_progress_view_controller.h"
 #include "menus/hub/inprogress_cell.h"
 #include "menus/hub/main_menu_hud_controller.h"
@@ -48,13 +50,23 @@ Object& PieceCountBadge(Object& look, QLPuzzleType type, Color color) {
     return badge;
 }
 
-QLInprogressCell::Look RowLook(Object& parent, bool selected) {
+/// What a row has twice: once for while it is selected, and once for while it is not.
+struct Look {
+    Ref<Object> object;
+    Ref<Text> number;
+    std::array<Ref<Object>, PUZZLE_TYPES.size()> badges;
+    Ref<Object> rotationON, rotationOFF;
+
+    auto Parts() const { return std::tuple_cat(std::tie(object, number, rotationON, rotationOFF), badges); }
+};
+
+Look RowLook(Object& parent, bool selected) {
     const Color accent = selected ? theme::TEAL : theme::INK_SOFT;
     const Color face = selected ? theme::PAPER.Towards(theme::TEAL, 0.12f) : theme::PAPER_SHADE;
     Object& object = Rounded(parent, selected ? "Selected" : "Not Selected", Whole(), face).Owner();
     if (selected) Outline(object, "Outline", Whole(), theme::TEAL, 5);
 
-    QLInprogressCell::Look look{.object = object};
+    Look look{.object = object};
     const Spot discSpot = At(anchor::LEFT, {1.75f * STEP, 0}, Vec2(4 * STEP));
     Object& disc = Rounded(object, "Disc", discSpot, selected ? theme::TEAL : theme::PAPER, 2 * STEP).Owner();
     look.number = Label(disc, "Number", Whole(), "", theme::BADGE, selected ? theme::PAPER : theme::INK_SOFT);
@@ -77,18 +89,21 @@ void BuildRow(Object& row) {
     Object& look = Dress(row.Add<Button>());
 
     auto& cell = row.Add<QLInprogressCell>();
-    cell.activeState = RowLook(look, true);
-    cell.deactiveState = RowLook(look, false);
+    std::tie(cell.activeState, cell.acNumber, cell.acRotationON, cell.acRotationOFF, cell.ac42, cell.ac72,
+             cell.ac143, cell.ac288, cell.ac550) = RowLook(look, true).Parts();
+    std::tie(cell.deactiveState, cell.dcNumber, cell.dcRotationON, cell.dcRotationOFF, cell.dc42, cell.dc72,
+             cell.dc143, cell.dc288, cell.dc550) = RowLook(look, false).Parts();
     cell.rotation =
         Label(look, "Rotation", OptionText(ROTATION_X), "Rotate OFF", theme::BODY, theme::INK, anchor::LEFT);
     Glyph(look, "Timer Icon", OptionIcon(TIMER_X), Icon::Timer, OPTION_ICON, theme::INK_SOFT);
-    cell.timer = Label(look, "Timer", OptionText(TIMER_X), "Timer OFF", theme::BODY, theme::INK, anchor::LEFT);
+    cell.timer =
+        Label(look, "Timer", OptionText(TIMER_X), "Timer OFF", theme::BODY, theme::INK, anchor::LEFT);
     cell.slider = ProgressBar(look, "Progress", Bottom(20, {ROTATION_X, 0, 3 * STEP, 1.75f * STEP}),
                               theme::INK.WithAlpha(0.12f));
 
     auto& toggle = row.Add<CustomToggle>();
-    toggle.activeState = cell.activeState.object;
-    toggle.deactiveState = cell.deactiveState.object;
+    toggle.activeState = cell.activeState;
+    toggle.deactiveState = cell.deactiveState;
 }
 
 Object& BuildList(Object& card, const Spot& spot, bool scrolls) {

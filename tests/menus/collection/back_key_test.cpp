@@ -1,4 +1,5 @@
 #include "collection_fixture.h"
+#include "engine/input/input.h"
 #include "support/store_steps.h"
 
 namespace collection_test {
@@ -51,7 +52,8 @@ TEST(BackKey, ClosesOneThingAtATimeDownToQuitting) {
     player->Back();
     player.WaitUntil("the question", AsksToQuit);
     player.TapText("YES");
-    player.WaitUntil("the end", [&] { return player->app.HasQuit(); }, 2);
+    player.WaitUntil(
+        "the end", [&] { return player->app.HasQuit(); }, 2);
 }
 
 TEST(BackKey, LeavingBeforeThePicturesComeDoesNotStrandTheStrip) {
@@ -65,6 +67,27 @@ TEST(BackKey, LeavingBeforeThePicturesComeDoesNotStrandTheStrip) {
     player.TapText("OK");
     OpenPack(player, "palette");
     EXPECT_EQ(FrontPlace(player), 0);
+    ChoosePicture(player, 1);
+    player.WaitFor(SETUP_POPUP);
+}
+
+TEST(BackKey, InTheMiddleOfASlideNeverLeavesTheScreenEmpty) {
+    Player player;
+    OpenStore(player);
+    TapTile(player, "blossom");
+    player->Wait(0.1);
+    player->Back();
+    EXPECT_EQ(FrontPlace(player), 0);
+    EXPECT_TRUE(Player::Has(COLLECTION));
+
+    // The store shows above the leaving collection, but takes no touch yet.
+    player->Back();
+    player->Wait(0.35);
+    player->Back();
+    EXPECT_FALSE(GraphicAt({300, 600})->IsWithin(*FindObject("Panel - MainShop")));
+    player->Wait(0.2);
+    OpenPack(player, "palette");
+    player->Wait(1);
     ChoosePicture(player, 1);
     player.WaitFor(SETUP_POPUP);
 }

@@ -146,6 +146,7 @@ TEST_F(Daily, AThumbnailThatDoesNotDecodeReplacesNothing) {
     player->Wait(1);
     EXPECT_EQ(host.Requests("DailyFree/thumb_c").size(), 2);
     EXPECT_EQ(PictureOf(FrontCell(player)), placeholder);
+    EXPECT_FALSE(Shows(FrontCell(player), "Activity Indicator"));
     EXPECT_EQ(platform::ReadFile(player.File(File("thumb_c", 14))), good);
 }
 
@@ -167,6 +168,15 @@ TEST_F(Daily, ARandomPictureIsStoredUnderTheDaysNumber) {
     player->Back();
     player.Tap("Button - Zoom");
     EXPECT_EQ(player.WaitFor("Zoom Image").Size(), (Vec2{1800, 1536}));
+
+    player->Back();
+    Begin(Director().currentPuzzleID);
+    Open();
+    player.TapText("IN PROGRESS");
+    ChoosePicture(player, 0);
+    player.WaitFor("Panel - DifficultyContinue");
+    EXPECT_EQ(Director().puzzleImagePath, File("images", 14));
+    EXPECT_EQ(host.Requests(fmt::format("images-hd/{}.jpg", number)).size(), 2);
 }
 
 }  // namespace
