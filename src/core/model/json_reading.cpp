@@ -20,7 +20,7 @@ std::u16string TakeCodeUnits(std::string_view& text) {
         std::uint16_t unit = 0;
         const char* end = text.data() + LENGTH;
         if (std::from_chars(text.data() + PREFIX.size(), end, unit, 16).ptr != end) break;
-        units += unit;
+        units += static_cast<char16_t>(unit);
         text.remove_prefix(LENGTH);
     }
     return units;
