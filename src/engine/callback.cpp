@@ -22,10 +22,12 @@ void Report(const std::string& what) {
 
 }  // namespace
 
-void RunGuarded(void (*call)(const void*), const void* context) {
+bool RunGuarded(void (*call)(const void*), const void* context) {
+    bool completed = false;
     ++depth;
     try {
         call(context);
+        completed = true;
     } catch (const std::exception& failure) {
         Report(failure.what());
     } catch (...) {
@@ -33,6 +35,7 @@ void RunGuarded(void (*call)(const void*), const void* context) {
     }
     if (depth == 1 && World::Exists()) World::Get().scenes.LoadRequested();
     --depth;
+    return completed;
 }
 
 std::vector<std::string> TakeCaughtFailures() {

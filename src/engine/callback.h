@@ -11,13 +11,13 @@
 
 namespace engine {
 
-void RunGuarded(void (*call)(const void*), const void* context);
+bool RunGuarded(void (*call)(const void*), const void* context);
 
-/// Runs a callback and logs what it throws. A scene that it asked for is loaded when the outermost callback
-/// returns, so a handler always finishes in the scene in which it began.
+/// Runs a callback, logs what it throws, and answers whether it ran to its end. A scene that it asked for is
+/// loaded when the outermost callback returns, so a handler always finishes in the scene in which it began.
 template <class Callback>
-void Guarded(const Callback& callback) {
-    RunGuarded([](const void* context) { (*static_cast<const Callback*>(context))(); }, &callback);
+bool Guarded(const Callback& callback) {
+    return RunGuarded([](const void* context) { (*static_cast<const Callback*>(context))(); }, &callback);
 }
 
 /// What the guards have caught since the last call.

@@ -43,7 +43,6 @@ Object& TaggedCanvas(Object& root, const char* name, int sortingOrder, Camera& c
 /// On each canvas, what is built later lies on top.
 Screens BuildScreens(Object& root) {
     auto& camera = root.AddChild("Main Camera").Add<Camera>(QLMyCollectionMenu::DEPTH_NORMAL);
-    camera.Owner().tag = "MainCamera";
     auto& popupCamera = root.AddChild("Popup Camera").Add<Camera>(POPUP_CAMERA_DEPTH);
     kit::Fill(kit::Screen(root, "Canvas - Backdrop", -1, camera), "Backdrop", kit::Whole(), theme::INK);
 

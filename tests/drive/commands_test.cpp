@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "platform/files.h"
+#include "scenes/kit/kit.h"
+#include "support/player.h"
 #include "support/temp_folder.h"
 
 namespace drive {
@@ -18,6 +22,7 @@ TEST(Commands, ABadOneIsRefusedAndTheGameGoesOn) {
                              "type", "back now"}) {
         EXPECT_THAT(Execute(driver, line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
+    Execute(driver, "wait 0.02");
     EXPECT_THAT(Execute(driver, "tree"),
                 HasSubstr(R"("components":["Text"],"rect":[1680.0,1456.0,320.0,48.0],"text":"v5.0.4")"));
 
@@ -27,6 +32,49 @@ TEST(Commands, ABadOneIsRefusedAndTheGameGoesOn) {
     Execute(driver, "quit");
     EXPECT_THAT(Execute(driver, "events"), HasSubstr(R"({"kind":"quit","name":"quit"})"));
     EXPECT_EQ(Execute(driver, "events"), R"({"ok":true,"events":[]})");
+}
+
+TEST(Commands, ACaughtFailureIsAnsweredOnceAndTheTapStillEnds) {
+    int taps = 0;
+    const auto launch = [&] {
+        auto& button =
+            quillory::kit::TapArea(quillory::kit::Screen(engine::CreateObject("Root"), "Canvas"), "Button");
+        button.OnTap(button, [&] { ++taps; });
+        button.After(0, [] { throw std::runtime_error("out of glue"); });
+    };
+    const support::TempFolder folder;
+    Driver driver({folder / "data"}, launch);
+
+    EXPECT_EQ(Execute(driver, "tap 100 100"), R"({"ok":false,"error":"the frame loop caught: out of glue"})");
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(Execute(driver, "wait 1"), R"({"ok":true})");
+}
+
+/// The tree on the home screen, in the collection, on a new board and after a piece has been dragged onto it.
+std::vector<std::string> TreesOfAGame(std::uint64_t seed) {
+    support::Player player({.seed = seed});
+    std::vector<std::string> trees;
+    const auto runAndLook = [&](std::initializer_list<const char*> lines) {
+        for (const char* line : lines) EXPECT_EQ(Execute(*player, line), R"({"ok":true})") << line;
+        trees.push_back(Execute(*player, "tree"));
+    };
+    runAndLook({"wait 8"});
+    player.TapText("PLAY");
+    runAndLook({"wait 3"});
+    player->Tap({1024, 768});
+    player.TapText("NEW");
+    runAndLook({"wait 10"});
+    runAndLook({"down 0 1920 700", "move 0 1880 700", "move 0 900 700", "up 0 900 700", "wait 1"});
+    return trees;
+}
+
+TEST(Commands, TheSameSeedAndCommandsGiveTheSameTree) {
+    const std::vector<std::string> trees = TreesOfAGame(5);
+    ASSERT_THAT(trees.back(), HasSubstr(R"("CellScript")"));
+    // Compared without printing: a tree is tens of kilobytes.
+    EXPECT_TRUE(trees[2] != trees[3]) << "the drag moved nothing";
+    EXPECT_TRUE(TreesOfAGame(5) == trees);
+    EXPECT_TRUE(TreesOfAGame(6).back() != trees.back());
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ Task AwaitInner(Probe& probe) {
     probe.Note("outer task");
 }
 
+Task AwaitInactive(Ref<Object> object) {
+    const auto inactive = [object] { return !object->ActiveSelf(); };
+    co_await Until(inactive);
+}
+
 Task Fetch(Probe& probe, std::string url) {
     platform::HttpRequest request{.url = url};
     const WebRequest answer(request);
@@ -157,6 +162,30 @@ TEST_F(Lifetime, AFailingCallbackIsReportedAndTheFrameGoesOn) {
 
     EXPECT_THROW(player->Frame(), std::runtime_error);
     EXPECT_EQ(trace.back(), "b LateUpdate");
+}
+
+TEST_F(Lifetime, AFailingTweenOrConditionIsReportedOnceAndEnds) {
+    auto& probe = canvas.Add<Probe>(trace);
+    probe.Tween().Value(0, 1, 1, [](float) { throw std::runtime_error("tween"); });
+    EXPECT_THROW(player->Frame(), std::runtime_error);
+    EXPECT_FALSE(IsTweening(canvas));
+
+    Object& watched = canvas.AddChild("Watched");
+    const TaskHandle task = probe.StartTask(AwaitInactive(watched));
+    watched.Destroy();
+    EXPECT_THROW(player->Frame(), std::runtime_error);
+    EXPECT_FALSE(task.Running());
+    player->Wait(2);
+}
+
+TEST_F(Lifetime, AClipMayHideItsOwnObjectInItsLastStep) {
+    Object& panel = canvas.AddChild("Panel");
+    auto& animation = panel.Add<Animation>();
+    animation.AddClip("Fade").Track({{0, 1}, {0.11f, 0}}, [&](float alpha) { panel.SetActive(alpha > 0); });
+    animation.Play("Fade");
+    player->Wait(1);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_FALSE(animation.IsPlaying());
 }
 
 TEST_F(Lifetime, ARelaunchStartsWithFreshStatics) {

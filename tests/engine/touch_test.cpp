@@ -98,10 +98,14 @@ TEST_F(Touch, GesturesFollowEveryFingerAndTheWheelPinchesWithoutOne) {
     EXPECT_THAT(trace, ElementsAre("pinched"));
     EXPECT_GT(spread, 300);
 
+    trace.clear();
     SetMultiTouch(false);
     player->Down(0, middle);
     player->Down(1, middle);
-    EXPECT_EQ(FingersDown(), 1);
+    player->Up(1, middle);
+    EXPECT_THAT(trace, ElementsAre());
+    player->Up(0, middle);
+    EXPECT_THAT(trace, ElementsAre("up", "tap"));
 }
 
 TEST_F(Touch, RaysFindTheNearestColliderOfTheirLayers) {

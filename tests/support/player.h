@@ -39,6 +39,7 @@ public:
 
     /// The driver: Wait, Down, Move, Up, Back, Type, Pause, Push, Shot and the rest.
     drive::Driver* operator->() const { return driver.get(); }
+    drive::Driver& operator*() const { return *driver; }
 
     /// Ends the game without letting it save. Its files stay for the next launch.
     void Kill();

@@ -36,12 +36,16 @@ Driver::Driver(platform::DeviceOptions options, const std::function<void()>& lau
 Driver::~Driver() = default;
 
 void Driver::Frame(const std::vector<platform::InputEvent>& events) {
+    Step(events);
+    ThrowCaughtFailures();
+}
+
+void Driver::Step(const std::vector<platform::InputEvent>& events) {
     if (app.HasQuit()) return;
     LetRequestsRun();
     device.AdvanceClock(FRAME_SECONDS);
     app.Update(FRAME_SECONDS, events);
     if (app.HasQuit()) device.journal.push_back({"quit", "quit", {}});
-    ThrowCaughtFailures();
 }
 
 /// A frame in which a request stays in flight takes as long as it would for a player.
@@ -71,7 +75,8 @@ void Driver::Up(int finger, Vec2 at) {
 }
 
 void Driver::Tap(Vec2 at) {
-    Down(0, at);
+    // The finger lifts even when its press has failed.
+    Step({{Kind::FingerDown, 0, at.x, at.y}});
     Up(0, at);
 }
 

@@ -56,6 +56,8 @@ public:
     engine::App app;
 
 private:
+    /// A frame that leaves its failures to be reported later.
+    void Step(const std::vector<platform::InputEvent>& events);
     void LetRequestsRun();
 };
 

@@ -13,7 +13,6 @@ bool BackKeyPressed();
 void SetMultiTouch(bool on);
 /// The screen point of the first finger that is down, or else where the pointer was last.
 Vec2 PointerPosition();
-int FingersDown();
 
 /// The object whose graphic a touch at this screen point would land on, or null.
 Object* GraphicAt(Vec2 screenPoint);

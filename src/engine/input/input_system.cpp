@@ -65,7 +65,7 @@ void InputSystem::Handle(const platform::InputEvent& event) {
         case Kind::Hover: return router.Hover(lastPosition = position);
         case Kind::Wheel: return Wheel(position, event.notches);
         case Kind::Back: backPressed = true; return;
-        default: return HandleKey(event);
+        default: Guarded([&] { HandleKey(event); });
     }
 }
 
@@ -183,10 +183,6 @@ void SetMultiTouch(bool on) {
 
 Vec2 PointerPosition() {
     return InputSystem::Get().PointerPosition();
-}
-
-int FingersDown() {
-    return InputSystem::Get().FingersDown();
 }
 
 }  // namespace engine

@@ -24,7 +24,6 @@ public:
     void Handle(const platform::InputEvent& event);
 
     Vec2 PointerPosition() const { return fingers.empty() ? lastPosition : fingers.front().pointer.position; }
-    int FingersDown() const { return static_cast<int>(fingers.size()); }
 
     GestureEvents gestures;
     bool multiTouch = true;

@@ -27,7 +27,9 @@ template <class Handler, class Test>
 Object* NearestWith(Object* from, Test test) {
     for (; from; from = from->Parent()) {
         const std::vector<Handler*> handlers = HandlersOn<Handler>(*from);
-        if (!handlers.empty() && std::ranges::all_of(handlers, test)) break;
+        bool passed = false;
+        if (!handlers.empty()) Guarded([&] { passed = std::ranges::all_of(handlers, test); });
+        if (passed) break;
     }
     return from;
 }

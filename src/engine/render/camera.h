@@ -10,9 +10,6 @@ class Camera : public Component {
 public:
     explicit Camera(int depth = 0) : depth(depth) {}
 
-    /// The camera on the object tagged "MainCamera", if any.
-    static Camera* Main();
-
     /// A higher depth draws later, over a lower one.
     int Depth() const { return depth; }
     void SetDepth(int newDepth) { Change(depth, newDepth); }

@@ -19,9 +19,7 @@ bool Renderer::Compose() {
     quads.clear();
     PlaceGraphics(placements);
     Painter painter(quads, {display.Width(), display.Height()});
-    Guarded([&] {
-        for (const Placement& placement : placements) painter.Paint(placement);
-    });
+    for (const Placement& placement : placements) Guarded([&] { painter.Paint(placement); });
     Texture::TrimLazy();
 
     changed = everything ? std::vector<platform::Area>{{0, 0, display.Width(), display.Height()}}

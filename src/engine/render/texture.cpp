@@ -65,10 +65,6 @@ TexturePtr Texture::Resource(const std::string& name) {
     });
 }
 
-TexturePtr Texture::Blank() {
-    return From({});
-}
-
 void Texture::Take(platform::Bitmap bitmap) {
     if (bitmap.pixels.empty()) bitmap = platform::Bitmap(BLANK_SIDE, BLANK_SIDE);
     size = {bitmap.width, bitmap.height};

@@ -25,14 +25,12 @@ public:
 
     static TexturePtr From(platform::Bitmap bitmap);
     /// Made when it first comes into view, dropped again when memory is wanted and it is out of view, and
-    /// made again when it returns. A loader that gives nothing leaves the blank picture.
+    /// made again when it returns. A loader that gives nothing leaves a tiny clear picture.
     static TexturePtr Lazy(Loader load);
     /// A lazy texture that everyone who asks for the same key shares.
     static TexturePtr Shared(const std::string& key, const Loader& load);
     /// A built-in picture, like "art/mark.png".
     static TexturePtr Resource(const std::string& name);
-    /// Two by two pixels with nothing in them.
-    static TexturePtr Blank();
 
     explicit Texture(Loader load);
     ~Texture();

@@ -91,10 +91,6 @@ void Component::CancelInvoke() {
     World::Get().scheduler.CancelCalls(*this, std::nullopt);
 }
 
-bool Component::HasKeyedCall(StepKey key) const {
-    return World::Get().scheduler.HasCall(*this, key);
-}
-
 Tweening& Component::Tween() {
     return Tween(*owner);
 }

@@ -76,10 +76,6 @@ public:
         CancelKeyedCalls(KeyOf(step));
     }
     void CancelInvoke();
-    template <class T>
-    bool IsInvoking(void (T::*step)()) const {
-        return HasKeyedCall(KeyOf(step));
-    }
 
     /// A new tween of this component's object, or of another. It pauses while its target is inactive.
     Tweening& Tween();
@@ -109,7 +105,6 @@ private:
     void StopKeyedTasks(StepKey key);
     void Schedule(StepKey key, double delay, double period, std::function<void()> call);
     void CancelKeyedCalls(StepKey key);
-    bool HasKeyedCall(StepKey key) const;
 
     bool Receive(std::string_view message, const std::any& argument);
     void WakeIfDue();

@@ -50,12 +50,6 @@ void Object::SetParent(Object& newParent, Keep keep) {
     RefreshActivity();
 }
 
-void Object::Unparent() {
-    Object* root = this;
-    while (root->parent) root = root->parent;
-    SetParent(*root);
-}
-
 void Object::DontDestroyOnLoad() {
     SetParent(World::Get().scenes.Surviving());
 }

@@ -59,8 +59,6 @@ public:
     Object* Parent() const { return parent && parent->parent ? parent : nullptr; }
     /// Becomes the last child.
     void SetParent(Object& newParent, Keep keep = Keep::PlaceOnScreen);
-    /// Moves to the top of its scene, keeping its place on screen.
-    void Unparent();
     Object& AddChild(std::string childName);
     int ChildCount() const { return static_cast<int>(children.size()); }
     Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }

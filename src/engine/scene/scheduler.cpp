@@ -1,7 +1,6 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/scene/component.h"
 #include "engine/system.h"
@@ -23,13 +22,12 @@ bool RunningTask::Ended() const {
 
 void RunningTask::ResumeIfDue() {
     if (Ended() || waitingSince == Time().frame) return;
-    Guarded([this] {
-        // A condition that throws ends the task; it would throw again every frame.
-        stopped = true;
+    const bool completed = Guarded([this] {
         const bool due = AbandonOrphans() || wait.IsOver();
-        stopped = !innermost;
-        if (due && innermost) Resume();
+        if (due && innermost && !Ended()) Resume();
     });
+    // A condition that throws ends the task; it would throw again every frame.
+    if (!completed || !innermost) stopped = true;
 }
 
 /// An awaited task whose object is gone counts as finished.
@@ -69,11 +67,6 @@ void Scheduler::CancelCalls(const Referable& owner, std::optional<StepKey> key) 
     for (const auto& call : calls) {
         if (call->owner.Get() == &owner && (!key || call->key == *key)) call->owner = nullptr;
     }
-}
-
-bool Scheduler::HasCall(const Referable& owner, StepKey key) const {
-    return std::ranges::any_of(
-        calls, [&](const auto& call) { return call->owner.Get() == &owner && call->key == key; });
 }
 
 void Scheduler::RunDue() {

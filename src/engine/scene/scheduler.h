@@ -49,7 +49,6 @@ public:
     /// A period of 0 calls once.
     void Call(Referable& owner, StepKey key, double delay, double period, std::function<void()> call);
     void CancelCalls(const Referable& owner, std::optional<StepKey> key);
-    bool HasCall(const Referable& owner, StepKey key) const;
 
     void RunDue();
     /// Frees what has ended. Never called while a task or a call runs.

@@ -48,8 +48,7 @@ void Animation::PlayQueued(const std::string& name) {
 }
 
 void Animation::SkipToEnd() {
-    for (const Clip* clip : queue) clip->Sample(clip->length);
-    Stop();
+    for (const Clip* clip : std::exchange(queue, {})) clip->Sample(clip->length);
 }
 
 void Animation::BeginFront() {
@@ -67,12 +66,13 @@ void Animation::Update() {
     const Clip& clip = *queue.front();
     const unsigned playing = beginnings;
     const float before = std::exchange(time, time + Time().delta);
+    const auto interrupted = [&] { return queue.empty() || beginnings != playing; };
     clip.Sample(time);
     for (const Clip::TimedMessage& each : clip.messages) {
+        if (interrupted()) return;
         if (each.time >= before && each.time < time) Owner().SendMessage(each.message, each.argument);
-        if (queue.empty() || beginnings != playing) return;
     }
-    if (time <= clip.length) return;
+    if (interrupted() || time <= clip.length) return;
     queue.erase(queue.begin());
     if (!queue.empty()) BeginFront();
 }

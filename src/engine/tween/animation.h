@@ -72,7 +72,7 @@ private:
     /// The front one is playing.
     std::vector<const Clip*> queue;
     float time = 0;
-    /// Counts the clips begun, so that Update notices when a message has started another.
+    /// Counts the clips begun, so that Update notices when a track or a message has started another.
     unsigned beginnings = 0;
 };
 

@@ -29,7 +29,9 @@ void TweenList::Advance() {
     const auto forEachAwake = [&](auto step) {
         for (std::size_t i = 0; i < count; ++i) {
             Tweening& tween = *tweens[i];
-            if (!tween.Ended() && tween.target->ActiveInHierarchy()) Guarded([&] { step(tween); });
+            if (tween.Ended() || !tween.target->ActiveInHierarchy()) continue;
+            // One that fails ends; it would fail again every frame.
+            if (!Guarded([&] { step(tween); })) tween.End();
         }
     };
     forEachAwake([this](Tweening& tween) { BeginIfDue(tween); });
@@ -39,21 +41,18 @@ void TweenList::Advance() {
 void TweenList::BeginIfDue(Tweening& tween) {
     tween.elapsed += tween.realTime ? Time().realDelta : Time().delta;
     if (tween.begun || !HasCome(tween.delay, tween.elapsed)) return;
-    // It is out of the running until its start has been read, in case that throws.
-    const Ref<Object> target = std::exchange(tween.target, nullptr);
     try {
-        tween.from = tween.read(*target);
+        tween.from = tween.read(*tween.target);
     } catch (const std::exception& failure) {
         TweenLaunchFailed().Raise(failure.what());
         throw;
     }
     if (tween.properties != Tweening::NONE) {
         for (const auto& other : tweens) {
-            if (other->begun && (other->properties & tween.properties) && other->target == target)
+            if (other->begun && (other->properties & tween.properties) && other->target == tween.target)
                 other->End();
         }
     }
-    tween.target = target;
     tween.begun = true;
 }
 

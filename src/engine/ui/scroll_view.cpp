@@ -122,7 +122,7 @@ void ScrollView::LateUpdate() {
     } else if (inertia) {
         velocity = Lerp(velocity, (Position() - lastPosition) / seconds, Clamp01(seconds * SPEED_TRACKING));
     }
-    if (std::exchange(lastPosition, Position()) != Position()) onScrolled.Raise();
+    lastPosition = Position();
 }
 
 void ScrollView::Coast(float seconds) {

@@ -25,8 +25,6 @@ public:
     float velocity = 0;
 
     Event<const Pointer&> onDrag, onEndDrag;
-    /// Once in each frame in which the content has moved.
-    Event<> onScrolled;
 
     Object& Content() const { return *content; }
     bool Dragging() const { return finger != NO_FINGER; }

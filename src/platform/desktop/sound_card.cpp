@@ -1,6 +1,7 @@
 #include "platform/desktop/sound_card.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/device.h"
 #include "platform/log.h"
@@ -16,6 +17,9 @@ void Fill(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
+/// ALSA prints a line for every device that it fails to find; SDL passes on the one reason that matters.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SoundCard::SoundCard() {
@@ -25,6 +29,7 @@ SoundCard::SoundCard() {
                                .samples = BUFFER_FRAMES,
                                .callback = Fill,
                                .userdata = &mixer};
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) card = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (!card) Log("Playing without sound: {}", SDL_GetError());
     Suspend(false);

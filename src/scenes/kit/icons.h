@@ -8,7 +8,6 @@ enum class Icon : char32_t {
     Back = 0xE5C4,
     Check = 0xE5CA,
     ChevronLeft = 0xE5CB,
-    ChevronRight = 0xE5CC,
     Close = 0xE5CD,
     Delete = 0xE872,
     Collect = 0xE168,
@@ -41,7 +40,6 @@ enum class Icon : char32_t {
     Sound = 0xE050,
     Star = 0xE838,
     Timer = 0xE425,
-    Unarchive = 0xE169,
     Warning = 0xE645,
     ZoomIn = 0xE8FF,
 };

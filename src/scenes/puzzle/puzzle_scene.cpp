@@ -146,7 +146,6 @@ void BuildPuzzleScene(Object& root) {
     auto& view = root.AddChild("InputManager").Add<QLInputManager>();
     GamePlayManager& game = BuildPlayArea(root, view);
     game.mainCamera = AddCamera(root, "Main Camera", MAIN_CAMERA);
-    game.mainCamera->Owner().tag = "MainCamera";
 
     Camera& trayCamera = AddCamera(root, "Inventory Camera", INVENTORY_CAMERA);
     Object& trayCanvas = Screen(root, "Inventory Canvas", TRAY_ORDER, trayCamera);
