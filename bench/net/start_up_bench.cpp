@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "support/local_host.h"
 #include "support/net_steps.h"
+#include "support/store_steps.h"
 #include "support/zip_bytes.h"
 
 namespace {
@@ -14,6 +15,8 @@ using support::Player;
 
 constexpr int RUNS = 3;
 constexpr double FRAME_MILLISECONDS = 16;
+/// Long enough for the store's pictures to arrive.
+constexpr int SETTLING_FRAMES = 60;
 
 /// One frame as a window runs it: drawn, and followed by a rest until the next is due. Answers its work.
 double PacedFrame(Player& player) {
@@ -35,7 +38,8 @@ void LaunchToMenus(benchmark::State& state) {
     double first = 0, later = 0;
     for ([[maybe_unused]] auto run : state) {
         std::optional<Player> player;
-        first += bench::Milliseconds([&] { RunToMenus(player.emplace(support::PlayerSetup{.settings = host.Settings()})); });
+        first += bench::Milliseconds(
+            [&] { RunToMenus(player.emplace(support::PlayerSetup{.settings = host.Settings()})); });
         player->Kill();
         later += bench::Milliseconds([&] {
             player->Launch();
@@ -59,19 +63,18 @@ void LargePack(benchmark::State& state) {
     double transferring = 0, unpacking = 0;
     for ([[maybe_unused]] auto run : state) {
         Player player({.settings = host.Settings()});
-        support::ReachMenus(player);
-        // The screen behind the bar has figures of its own.
-        engine::DefineScene("Still", [](engine::Object&) {});
-        engine::LoadScene("Still");
+        support::OpenStore(player);
+        support::TileOf(player, "woodland");
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) PacedFrame(player);
         support::GetPack("woodland");
-        player->app.Draw();
         while (support::Pack("woodland")->IsDownloadinginProgress) {
             double& longest = quillory::Director().isPackDownloadRunning ? transferring : unpacking;
             longest = std::max(longest, PacedFrame(player));
         }
         if (!Player::Sees("Download Complete")) return state.SkipWithError("the pack did not arrive");
     }
-    bench::Report({"Download: longest frame while 50 MB transfer", transferring, "ms", FRAME_MILLISECONDS});
+    bench::Report({"Download: longest frame in the store while 50 MB transfer", transferring, "ms",
+                   FRAME_MILLISECONDS});
     bench::Report({"Download: longest frame while they are unpacked", unpacking, "ms"});
 }
 BENCHMARK(LargePack)->Iterations(RUNS);

@@ -62,4 +62,8 @@ void OpenInCollection(const PackPtr& pack) {
     collection->SetBackButtonState(true);
 }
 
+void PutStoreAway() {
+    if (auto* collection = Collection()) collection->shopView->OwnedCategoryLoaded();
+}
+
 }  // namespace quillory::MenuScreens

@@ -18,5 +18,7 @@ void ShowPopupBackdrop(bool shown);
 /// Only while the collection is showing.
 void FreezeCollection(bool frozen);
 void OpenInCollection(const PackPtr& pack);
+/// From under the collection that it has opened.
+void PutStoreAway();
 
 }  // namespace quillory::MenuScreens

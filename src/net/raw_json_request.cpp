@@ -22,6 +22,7 @@ void QLRawJSONRequest::OnRequestFailedWithErrorCode(const platform::HttpTransfer
     if (!request.Body().empty()) LogError("Raw JSON---->   Request Failed Text{} ", Loggable(request.Body()));
     const JsonNode failure = FailureNode();
     Log("Json string : {}", failure.ToString());
+    Log("{}", failure.ToString());
     Deliver(failure);
 }
 

@@ -90,12 +90,12 @@ Task QLRawRequest::CloudWaitForRequestFile(platform::HttpRequest request) {
     }
     const std::string answer = failed ? std::string(FAILED_FILE_LENGTH, '\0') : exchange->Body();
     Log("{}", answer.size());
-    onFile.Raise(answer);
+    _fileCallback.Raise(answer);
     Owner().Destroy();
 }
 
 void QLRawRequest::Deliver(const JsonNode& answer) {
-    onNode.Raise(answer);
+    _callback.Raise(answer);
     Owner().Destroy();
 }
 

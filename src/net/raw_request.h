@@ -33,11 +33,11 @@ public:
     /// The handler takes a node, or for CloudGETFile the bytes.
     template <class T>
     void SetCallBack(T& receiver, void (T::*handler)(const JsonNode&)) {
-        onNode.Subscribe(receiver, handler);
+        _callback.Subscribe(receiver, handler);
     }
     template <class T>
     void SetCallBack(T& receiver, void (T::*handler)(const std::string&)) {
-        onFile.Subscribe(receiver, handler);
+        _fileCallback.Subscribe(receiver, handler);
     }
 
     // Our own API. The answer is {"status": "OK", "result": the body} or {"status": "Error", "message": why}.
@@ -76,8 +76,9 @@ private:
     Task CloudWaitForRequestFile(platform::HttpRequest request);
     Task WaitForRequest(platform::HttpRequest request);
 
-    Event<const JsonNode&> onNode;
-    Event<const std::string&> onFile;
+    // Each holds the receiver together with its handler.
+    Event<const JsonNode&> _callback;
+    Event<const std::string&> _fileCallback;
 };
 
 /// A server's text as it may be logged: one that speaks of a token, or holds our key, is withheld.

@@ -66,7 +66,10 @@ public:
     void CancelButtonPressed() override;
     void OnDownloadComplete(int /*status*/) override {}
 
-    void SavePackInUserStateTestWrapper() { SavePackInUserState(); }
+    // Nothing calls these two.
+    void SavePackInUserStateTestWrapper();
+    /// What the store does when a pack's collection has slid in over it.
+    void OwnedCategoryLoaded();
 
     // The older way to the archives, through the storage plug-in. No flow takes it.
     void DownloadImages(const QLSubCategoryModel& pack);

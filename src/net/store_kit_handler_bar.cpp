@@ -1,6 +1,7 @@
 /// The download bar, its buttons, and the two popups that it raises.
 #include "core/constants.h"
 #include "core/popup_controller.h"
+#include "core/utility.h"
 #include "menus/widgets/subcategory_progress.h"
 #include "net/menu_screens.h"
 #include "net/store_kit_handler.h"
@@ -47,6 +48,8 @@ void QLStoreKitHandler::HideProgressBarOnSceneChange() {
 
 void QLStoreKitHandler::ShowProgressBarOnSceneChange() {
     if (!isDownloadingPack) return;
+    // The pack that Play offers may have been deleted while the bar was out of sight.
+    if (downloadQueue.empty() && !Utility::IsDownloaded(*downloadedSubcatModel)) return ResetProgressBar();
     SetCameraState(true);
     _downloadBlocker->SetActive(false);
     // The slider stopped following when it was hidden.

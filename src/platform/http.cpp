@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 /// What one poll may take of a frame. A fast connection would otherwise keep it busy to the end of a pack.
-constexpr std::chrono::milliseconds POLL_BUDGET{3};
+constexpr std::chrono::milliseconds POLL_BUDGET{2};
 
 class CurlHttp : public Http {
 public:

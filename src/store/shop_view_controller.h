@@ -109,6 +109,8 @@ public:
     void SubcategorySelected(PackPtr subcategoryModel, std::string element);
     /// Opens a pack in the collection.
     void OwnedSubcategorySelected(PackPtr subcategoryModel, std::string element);
+    /// The collection has slid in over the store.
+    void OwnedCategoryLoaded();
     void BackButtonPressed();
     void SetShopOffScreen();
 
@@ -139,7 +141,7 @@ private:
     /// From the top of the content to the bottom of the last row so far.
     float RowsHeight() const;
     static Object& InitializePrefeb(const char* templateName, Object& parent, Vec2 position,
-                             bool setForAnchoredPosition);
+                                    bool setForAnchoredPosition);
     Object& AddRow(const char* templateName);
     ShopRow& CreateCategory();
     void LoadDefaultPacks(ShopTab tab);
@@ -181,7 +183,6 @@ private:
     void RememberScrollPosition();
     void DiscardView();
     void SubcategoryLoaded();
-    void OwnedCategoryLoaded();
     void BackAnimationComplete();
 
     // shop_view_in_place.cpp

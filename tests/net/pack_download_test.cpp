@@ -8,6 +8,7 @@
 #include "support/failing_disk.h"
 #include "support/menu_steps.h"
 #include "support/puzzle_steps.h"
+#include "support/store_steps.h"
 #include "support/zip_bytes.h"
 
 namespace quillory {
@@ -91,6 +92,38 @@ TEST_F(PackDownload, GoesOnAfterNoAndEndsAfterYes) {
         EXPECT_EQ(Pack(id)->Progress, -1);
     }
     EXPECT_FALSE(IsBarShown() || Director().isPackDownloadRunning || Stored("Woodland/temp1.zip"));
+}
+
+TEST_F(PackDownload, AsksOnceHoweverOftenCancelIsTapped) {
+    support::OpenStore(player);
+    host.Break(IMAGES, Fault::Stalled);
+    GetPack("woodland");
+    const Vec2 cancel = support::CentreOf(player.WaitFor("Button - Cancel Download"));
+    for (int taps = 0; taps < 3; ++taps) player->Tap(cancel);
+    player.TapText("NO");
+    WaitForPopupToGo();
+    host.Mend();
+    WaitToSee(COMPLETE);
+    player.Tap("Button - Play Download");
+    player.WaitFor("Panel - MyCollection");
+}
+
+TEST_F(PackDownload, OffersPlayAgainOnlyWhileThePackIsThere) {
+    const auto leaveStore = [&] {
+        player->Back();
+        player->Wait(1);
+        ASSERT_FALSE(IsBarShown());
+    };
+    support::OpenStore(player);
+    support::DownloadPack(player, "woodland");
+    leaveStore();
+    support::OpenStore(player);
+    EXPECT_TRUE(Player::Has("Button - Play Download"));
+
+    leaveStore();
+    Utility::RemoveSubCatImagesAndThumbC("Woodland");
+    support::OpenStore(player);
+    EXPECT_FALSE(IsBarShown());
 }
 
 TEST_F(PackDownload, CanBeCancelledWhileItIsUnpacked) {

@@ -9,7 +9,9 @@ const std::string WOODLAND = "Packs/Woodland/thumb_s/0.jpg", SKIES = "Packs/Skie
 
 class Observer : public Component, public IQLDailyFreeImageDelegate {
 public:
-    void ImageDownloadSuccess(const FetchedPicture& picture) override { widths.push_back(picture.Pixels().width); }
+    void ImageDownloadSuccess(const FetchedPicture& picture) override {
+        widths.push_back(picture.Pixels().width);
+    }
     void ImageDownloadFailed() override { widths.push_back(FAILED); }
     void UpdateDownloadProgress(float sample) override { progress.push_back(sample); }
 
@@ -38,10 +40,12 @@ protected:
         tile->Fetch({std::move(address), cachePath, [this] { ++arrivals; }});
     }
     void WaitForTile() {
-        this->player.WaitUntil("the tile", [&] { return !tile->IsFetching(); }, Base::PATIENCE_SECONDS);
+        this->player.WaitUntil(
+            "the tile", [&] { return !tile->IsFetching(); }, Base::PATIENCE_SECONDS);
     }
     void WaitForOutcome() {
-        this->player.WaitUntil("an outcome", [&] { return !observer->widths.empty(); }, Base::PATIENCE_SECONDS);
+        this->player.WaitUntil(
+            "an outcome", [&] { return !observer->widths.empty(); }, Base::PATIENCE_SECONDS);
         this->player->Wait(1);
     }
 
@@ -92,6 +96,13 @@ TEST_F(Pictures, FromAnywhereGetNoKeyAndMustBeOnTheWeb) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Pictures, FromAnywhereAreEscapedOnlyWhereTheirAddressIsNot) {
+    Fetch(PictureAddress::Anywhere(host.FilesUrl() + "Banners/Café au%20lait.jpg?v=1%262"));
+    WaitForTile();
+    EXPECT_THAT(host.Requests("Banners/Caf").at(0).target,
+                testing::StrCaseEq("/files/Banners/Caf%C3%A9%20au%20lait.jpg?v=1%262"));
+}
+
 TEST_F(Pictures, ShareOneSignInAndFailWithoutAToken) {
     ExpireToken();
     host.Break("login", Fault::ServerError);
@@ -137,7 +148,8 @@ TEST_P(PictureFaults, FailOnceAndLeaveTheCacheAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PictureFaults,
-                         testing::Combine(testing::Values(PictureRequest{"Woodland"}), testing::ValuesIn(FAULTS)),
+                         testing::Combine(testing::Values(PictureRequest{"Woodland"}),
+                                          testing::ValuesIn(FAULTS)),
                          PictureFaults::Name);
 
 }  // namespace

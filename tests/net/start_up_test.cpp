@@ -53,8 +53,13 @@ TEST_F(StartUp, FirstLaunchSignsUpAndFetchesEverythingInOrder) {
     EXPECT_THAT(signUp.body,
                 testing::ContainsRegex("^..userState.*username.*appId.*displayName.*deviceId.*created_at"));
     EXPECT_THAT(body["created_at"].AsText(), testing::MatchesRegex("2024-05-03T07:05:0.\\...."));
-    EXPECT_EQ(signUp.Header("content-type"), "application/json");
-    EXPECT_EQ(signUp.Header("authorization"), "");
+    EXPECT_EQ(host.Requests("login").at(0).body, JsonNode::Object({{"username", id}}).ToString());
+    for (const auto& call : host.Requests("/api/")) {
+        EXPECT_EQ(call.Header("x-api-key"), QLConstants::QL_APP_X_API_KEY_CLOUD()) << call.path;
+        EXPECT_EQ(call.Header("content-type"), call.path == "/api/serverTime" ? "" : "application/json")
+            << call.path;
+        EXPECT_EQ(call.Header("authorization"), "") << call.path;
+    }
 
     const auto catalogue = host.Requests("Metadata").at(0);
     EXPECT_EQ(catalogue.target,
@@ -177,6 +182,15 @@ TEST_F(StartUp, KeepsTheOldCatalogueWhenTheNewOneIsUnreadable) {
     }
 }
 
+TEST_F(StartUp, ReadsAnswersThatBeginWithAByteOrderMark) {
+    const std::string mark = "\xEF\xBB\xBF";
+    host.Reply("serverTime", mark + R"({"result": {"status": 2000, "data": {"serverTime": 1.7e12}}})");
+    host.Reply("Metadata", platform::LzmaCompress(Utility::GetBytes(mark + host.Catalogue())));
+    Start();
+    EXPECT_EQ(Director().year, 2023);
+    EXPECT_TRUE(HasHostsCatalogue());
+}
+
 TEST_F(StartUp, AsksAgainForACatalogueThatItCouldNotStore) {
     Start();
     PublishNewCatalogue();
@@ -255,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      StartUpRequest{"signUp", "SignUpResponse_fail", "login"},
                                      StartUpRequest{"login", "SignInResponse_fail", "getConfiguration"},
                                      StartUpRequest{"synchronizeProfile", "SynchronizeProfileResponse_fail"},
-                                     StartUpRequest{"getConfiguration", "GetConfigurationRequestResponse_fail"},
+                                     StartUpRequest{"getConfiguration",
+                                                    "GetConfigurationRequestResponse_fail"},
                                      StartUpRequest{"Metadata"}),
                      testing::ValuesIn(FAULTS)),
     StartUpFaults::Name);
@@ -269,10 +284,12 @@ TEST(UntrustedServer, HearsNothingAndTheGameStartsOffline) {
         certificate, key);
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::atomic<int> heard = 0;
-    const support::LoopbackServer server([&](const auto&, auto&) { ++heard; },
-                                         std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+    const support::LoopbackServer server(
+        [&](const auto&, auto&) { ++heard; },
+        std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
 
-    Player player({.settings = {{"QL_DEV_CLOUD", server.Url("/api/")}, {"QL_APP_X_API_KEY_CLOUD", "made-up"}}});
+    Player player(
+        {.settings = {{"QL_DEV_CLOUD", server.Url("/api/")}, {"QL_APP_X_API_KEY_CLOUD", "made-up"}}});
     support::ReachMenus(player);
     EXPECT_EQ(heard, 0);
     EXPECT_TRUE(player.Logged("certificate"));
