@@ -17,7 +17,7 @@ namespace {
 double MillisecondsToRead(const std::string& text) {
     malloc_trim(0);
     CataloguePtr catalogue;
-    return bench::Milliseconds([&] { catalogue = std::make_shared<QLMetaDataModel>(text); });
+    return bench::CpuMilliseconds([&] { catalogue = std::make_shared<QLMetaDataModel>(text); });
 }
 
 /// The two sizes take turns and each keeps its best time, so that a busy machine does not skew the ratio.
@@ -32,7 +32,7 @@ void ReadCatalogue(benchmark::State& state) {
         tenthTime = std::min(tenthTime, MillisecondsToRead(tenth));
         wholeTime = std::min(wholeTime, MillisecondsToRead(whole));
     }
-    bench::Report({"Catalogue: read 1,000 packs of 30 pictures", wholeTime, "ms", 300});
+    bench::Report({"Catalogue: read 1,000 packs of 30 pictures (CPU)", wholeTime, "ms", 300});
     bench::Report({"Catalogue: 1,000 packs against 100", wholeTime / tenthTime, "x", 12});
 }
 BENCHMARK(ReadCatalogue)->Iterations(15);

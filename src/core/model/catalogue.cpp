@@ -16,6 +16,7 @@ namespace quillory::QLDataModel {
 namespace {
 
 constexpr const char* BUILT_IN_CATALOGUE = "metaData.json";
+constexpr std::string_view CATEGORIES_KEY = "Categories";
 constexpr const char* FREE_CATEGORY_NAME = "Free";
 constexpr std::array<std::string_view, 2> PREMIUM_CATEGORY_IDS{"VSXouwKKfb", "ADwgcO7YcH"};
 
@@ -58,10 +59,16 @@ QLMetaDataModel ReadLocalCatalogue() {
 }  // namespace
 
 QLMetaDataModel::QLMetaDataModel(std::string_view text) {
-    const JsonNode document = JsonNode::ParseDocument(text);
-    for (const JsonNode& item : document["Categories"].AsList()) {
+    // A category at a time: the whole tree would take far more memory than the records do.
+    const JsonNode document = JsonNode::ParseDocument(text, CATEGORIES_KEY, [this](const JsonNode& item) {
         _categoryArray.push_back(std::make_shared<QLCategoryModel>(item));
-        const PackList& packs = _categoryArray.back()->GetSubcategoryModels();
+    });
+    // Where the key comes twice, only its last array counts.
+    const auto counting = std::ssize(document[CATEGORIES_KEY].AsList());
+    _categoryArray.erase(_categoryArray.begin(), _categoryArray.end() - counting);
+
+    for (const CategoryPtr& category : _categoryArray) {
+        const PackList& packs = category->GetSubcategoryModels();
         _subCategoryModelList.insert(_subCategoryModelList.end(), packs.begin(), packs.end());
     }
     for (const JsonNode& item : document["Promotions"].AsList()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -47,6 +48,10 @@ public:
     static JsonNode Parse(std::string_view text);
     /// The same, but throws when there is no document.
     static JsonNode ParseDocument(std::string_view text);
+    /// The same for a document too large to hold whole. Each item of the outermost object's array `key` goes
+    /// to `take` as soon as it has been read, and an absent node keeps its place.
+    static JsonNode ParseDocument(std::string_view text, std::string_view key,
+                                  const std::function<void(const JsonNode&)>& take);
     std::string ToString() const;
 
     /// On an object: replaces the key's node where it stands, or appends it.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "core/model/json.h"
 #include "platform/unicode.h"
@@ -45,7 +46,10 @@ bool IsPlainInQuotes(char c) {
 
 class JsonNode::Reader {
 public:
-    explicit Reader(std::string_view text) : rest(text) {}
+    using Taker = std::function<void(const JsonNode&)>;
+
+    explicit Reader(std::string_view text, std::string_view takenKey = {}, Taker take = {})
+        : rest(text), takenKey(takenKey), take(std::move(take)) {}
 
     JsonNode Read() {
         while (!rest.empty()) ReadOutsideQuotes(Take());
@@ -143,7 +147,12 @@ private:
 
     void Keep(const std::string& key, JsonNode node) {
         if (open.back().isObject && key.empty()) return;
+        if (IsInTakenArray()) take(std::exchange(node, {}));
         pending.push_back({key, std::move(node)});
+    }
+
+    bool IsInTakenArray() const {
+        return take && open.size() == 2 && open[0].isObject && !open[1].isObject && open[1].name == takenKey;
     }
 
     JsonNode Assemble(const Container& container) {
@@ -160,7 +169,8 @@ private:
         return node;
     }
 
-    std::string_view rest;
+    std::string_view rest, takenKey;
+    Taker take;
     std::string name, token;
     std::vector<Container> open;
     std::vector<Entry> pending;
@@ -172,7 +182,12 @@ JsonNode JsonNode::Parse(std::string_view text) {
 }
 
 JsonNode JsonNode::ParseDocument(std::string_view text) {
-    JsonNode document = Parse(text);
+    return ParseDocument(text, {}, {});
+}
+
+JsonNode JsonNode::ParseDocument(std::string_view text, std::string_view key,
+                                 const std::function<void(const JsonNode&)>& take) {
+    JsonNode document = Reader(text, key, take).Read();
     if (!document.Exists()) throw JsonError("JSON Parse: The text holds no document");
     return document;
 }

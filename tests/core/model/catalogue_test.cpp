@@ -94,6 +94,13 @@ TEST_F(Catalogue, LooksUpTheFirstMatch) {
                  empty.GetPremiumSubcategory() || empty.GetCategoryName("c1"));
 }
 
+TEST_F(Catalogue, ReadsOnlyTheLastCategoriesOfTheOutermostObject) {
+    const QLMetaDataModel catalogue(R"({"Categories":[{"name":"replaced"}], "Categories":[{"name":"kept"}],
+                                        "Other":{"Categories":[{"name":"nested"}]}})");
+    ASSERT_EQ(catalogue._categoryArray.size(), 1u);
+    EXPECT_EQ(catalogue._categoryArray[0]->Name, "kept");
+}
+
 TEST_F(Catalogue, FailsAsAWhole) {
     for (const char* text :
          {"Bad Gateway", R"({"Categories": {"a": 1}})", R"({"Promotions": "none"})",
