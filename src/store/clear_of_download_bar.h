@@ -2,6 +2,8 @@
 /// list.
 #pragma once
 
+#include <utility>
+
 #include "core/prelude.h"
 #include "engine/engine.h"
 #include "net/store_kit_handler.h"
@@ -12,8 +14,12 @@ class ClearOfDownloadBar : public Component {
 public:
     void Update() override {
         const bool isBarVisible = QLStoreKitHandler::Instance()->IsBarVisible();
-        Owner().Stretch({.bottom = isBarVisible ? QLStoreKitHandler::BAR_HEIGHT : 0});
+        if (std::exchange(leavesRoom, isBarVisible) == isBarVisible) return;
+        Owner().Stretch({.bottom = leavesRoom ? QLStoreKitHandler::BAR_HEIGHT : 0});
     }
+
+private:
+    bool leavesRoom = false;
 };
 
 }  // namespace quillory

@@ -27,6 +27,7 @@ void ShopPromotion::UpdateFields(const QLPromotionModel& promotionModel) {
     featuredBg->Owner().SetWidth(featuredLabel->PreferredSize().x + 2 * LABEL_PADDING);
     _subcatModel = Director().MetaDataModel->GetSubcategoryWithId(promotionModel.PromotionPackId);
     if (!_subcatModel) return picture->Clear();
+    localName = _subcatModel->SubCatName;
     LoadSubcategoryData();
     if (_subcatModel->isPromotionThumbDownloaded || !Director().Network()->isConnected ||
         Utility::IsPicturePresent(CachePath())) {
@@ -37,7 +38,7 @@ void ShopPromotion::UpdateFields(const QLPromotionModel& promotionModel) {
 }
 
 std::string ShopPromotion::CachePath() const {
-    return fmt::format("{}/{}.jpg", CACHE_FOLDER, _subcatModel->SubCatName);
+    return fmt::format("{}/{}.jpg", CACHE_FOLDER, localName);
 }
 
 void ShopPromotion::LoadSubcategoryData() {
@@ -58,7 +59,7 @@ void ShopPromotion::DownloadImage(const std::string& imageURL) {
 }
 
 void ShopPromotion::SubcategorySelected() {
-    if (!_subcatModel) return;
+    if (!_subcatModel || shopController->IsSliding()) return;
     PlayClick();
     if (_subcatModel->IsDownloadinginProgress) return;
     // A built-in pack is the player's from the start: there is nothing to get in its detail view.

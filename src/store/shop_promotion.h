@@ -40,6 +40,8 @@ private:
 
     /// None when the catalogue lacks the promoted pack.
     PackPtr _subcatModel;
+    /// The pack's folder name, which the cached picture takes.
+    std::string localName;
     /// As it was when the banner was filled.
     bool isOwned = false;
 };

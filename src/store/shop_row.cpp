@@ -7,17 +7,17 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "store/shop_subcategory.h"
-#include "store/shop_view_controller.h"
 
 namespace quillory {
 namespace {
 
+constexpr float TILE_PITCH = ShopViewController::subcatCellWidth;
 /// What each tile adds to the row's length: a little more than its pitch.
 constexpr float TILE_ROOM = 440;
 /// How far a header moves the tiles along.
 constexpr float HEADER_ROOM = 700;
 /// Tiles this far outside the window are there already, with their pictures on the way.
-constexpr Vec2 LOOK_AHEAD{ShopRow::TILE_PITCH, ShopViewController::ROW_HEIGHT};
+constexpr Vec2 LOOK_AHEAD{TILE_PITCH, ShopViewController::ROW_HEIGHT};
 
 }  // namespace
 

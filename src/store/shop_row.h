@@ -9,6 +9,7 @@
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
+#include "store/shop_view_controller.h"
 
 namespace engine {
 class Image;
@@ -18,13 +19,10 @@ class Text;
 namespace quillory {
 
 class ShopSubcategory;
-class ShopViewController;
 
 class ShopRow : public Component {
 public:
-    static constexpr float TILE_PITCH = 430;
-    /// Where the first thing in a row lies, from its top left corner.
-    static constexpr Vec2 START{20, -78};
+    static constexpr Vec2 START{ShopViewController::leftPadding, ShopViewController::topPadding};
 
     struct Listing {
         std::string title;

@@ -23,7 +23,6 @@ constexpr float ORNAMENT_DELAY_SECONDS = 0.5f;
 constexpr float ORNAMENT_RISE_SECONDS = 1;
 
 constexpr double PREMIUM_TAG_SECONDS = 1;
-constexpr float CONCAT_SECONDS = 0.2f;
 
 }  // namespace
 
@@ -92,6 +91,8 @@ void ShopSubcategory::DownloadImage() {
 Task ShopSubcategory::LoadSubcategoryFromLocalStorage(double interval) {
     if (RemainderOf(interval) > 0) co_await Seconds(RemainderOf(interval));
     picture->ShowCached(TilePictureCache(*_subcategoryModel));
+    // Otherwise a whole row would be decoded in the frame in which it scrolls into the window.
+    co_await picture->DecodeAhead();
 }
 
 Task ShopSubcategory::LoadLocalSubcategory() {
@@ -117,11 +118,6 @@ void ShopSubcategory::SetDefaultState() {
 
 void ShopSubcategory::EnablePremiumTag() {
     Invoke(&ShopSubcategory::EnableInvoked, PREMIUM_TAG_SECONDS);
-}
-
-Task ShopSubcategory::ConcatAnimation(float position_x) {
-    co_await NextFrame();
-    Tween().Move({position_x, 0}, CONCAT_SECONDS).Ease(Ease::CubicInOut);
 }
 
 }  // namespace quillory

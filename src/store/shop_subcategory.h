@@ -58,8 +58,10 @@ public:
     void OnDownloadComplete(int isDownloadSuccess) override;
 
     void EnablePremiumTag();
+    
+    // Nothing in the game leads to these.
     Task ConcatAnimation(float position_x);
-    void RemoveSubcategory() { Owner().Destroy(); }
+    void RemoveSubcategory();
 
 private:
     enum class Action { None, Download, Delete, Archive };

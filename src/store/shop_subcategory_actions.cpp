@@ -26,7 +26,7 @@ void SetUsable(const Object& button, bool usable) {
 
 void ShopSubcategory::SubcategorySelected() {
     const QLSubCategoryModel& pack = *_subcategoryModel;
-    if (pack.IsDownloadinginProgress) return;
+    if (pack.IsDownloadinginProgress || shopController->IsSliding()) return;
     PlayClick();
     if (pack.IsDailyfreeImage || pack.IsPremiumPack || (isOwned && Utility::IsDownloaded(pack))) {
         shopController->OwnedSubcategorySelected(_subcategoryModel, storeElement);

@@ -42,7 +42,11 @@ public:
     /// The child of every row that holds what scrolls sideways.
     static constexpr const char* CONTENT_PANEL = "Horizontal Content Panel";
 
-    static constexpr float ROW_HEIGHT = 600;
+    /// From one row to the next, and from one tile to the next.
+    static constexpr float mainCellHeight = -600, subcatCellWidth = 430;
+    /// Where the first thing in a row lies, from the row's top left corner.
+    static constexpr float leftPadding = 20, topPadding = -78;
+    static constexpr float ROW_HEIGHT = -mainCellHeight;
     /// Rows and banners are this much narrower than what holds them.
     static constexpr float FITTED_MARGIN = 20;
     static constexpr float ARCHIVE_NOTICE_ROOM = 70;
@@ -105,6 +109,9 @@ public:
     void BlockButtonsOnSearch();
     void UnBlockButtonsOnSearchClear();
 
+    /// The store, or a screen over it, is on its way in or out. A tap that began a second slide meanwhile would
+    /// cut the first off from its last step.
+    bool IsSliding() const;
     /// Opens a pack's detail view. `element` names what was tapped, for analytics.
     void SubcategorySelected(PackPtr subcategoryModel, std::string element);
     /// Opens a pack in the collection.
@@ -124,6 +131,9 @@ public:
     Task SmoothScrollTo(float normalizedPosition);
 
 private:
+    /// Where panels wait below the screen.
+    static constexpr Vec2 BELOW{0, -2800}, FAR_BELOW{0, -2880};
+
     // shop_view_controller.cpp
     void PopulateModels();
     void CheckPremiumImageAvailability();
@@ -185,7 +195,7 @@ private:
     void SubcategoryLoaded();
     void BackAnimationComplete();
 
-    // shop_view_in_place.cpp
+    // shop_view_unwired.cpp
     void CloseUpRows();
     void RemoveSubcategories(ShopTab tab);
 

@@ -19,8 +19,7 @@
 namespace quillory {
 namespace {
 
-/// Where panels wait below the screen.
-constexpr Vec2 BELOW{0, -2800}, FAR_BELOW{0, -2880};
+
 constexpr float DETAIL_SLIDE_SECONDS = 0.5f;
 constexpr float SLIDE_SECONDS = 0.4f;
 
@@ -31,6 +30,11 @@ const char* ScreenName(ShopTab tab) {
 
 }  // namespace
 
+bool ShopViewController::IsSliding() const {
+    const auto slides = [](const Object& panel) { return panel.ActiveSelf() && IsTweening(panel); };
+    return slides(Owner()) || slides(*shopImagePanel) || slides(*collection);
+}
+
 void ShopViewController::ShowOnScreen() {
     Owner().SetLocalPosition({0, 0});
     Owner().SetActive(true);
@@ -38,7 +42,8 @@ void ShopViewController::ShowOnScreen() {
 
 void ShopViewController::ReturnToRememberedView() {
     ShowOnScreen();
-    if (!isCreated) StartTask(InitializeGameobjects(CurrentTab()));
+    if (CurrentTab() == ShopTab::All) return CreateObjects();
+    CreateObjects(!isInProgressPressed, isArchivePressed);
 }
 
 void ShopViewController::ReturnToAllView() {
@@ -107,11 +112,12 @@ void ShopViewController::OwnedCategoryLoaded() {
     DiscardView();
     Owner().SetLocalPosition(BELOW);
     // The download bar's Play leads here from the detail view too, which must not cover the way back.
-    shopImagePanel->SetActive(false);
+    shopImagePanel->Require<ShopImagesController>().Dismiss();
     QLAnalytics::PackSelectedEvent(selectedSubcategory->SubCatName, ScreenName(CurrentTab()), eventElement, false);
 }
 
 void ShopViewController::BackButtonPressed() {
+    if (IsSliding()) return;
     ClearSearchCategory(false);
     PlayClick();
     QLStoreKitHandler::Instance()->HideProgressBarOnSceneChange();
@@ -128,11 +134,6 @@ void ShopViewController::BackAnimationComplete() {
     DiscardView();
     Owner().SetActive(false);
     homeScreen->ShopSlidAway();
-}
-
-void ShopViewController::SetShopOffScreen() {
-    Owner().SetLocalPosition(BELOW);
-    BackAnimationComplete();
 }
 
 }  // namespace quillory

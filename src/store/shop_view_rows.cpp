@@ -58,7 +58,11 @@ Task ShopViewController::InitializeGameobjects(ShopTab tab) {
 
 Task ShopViewController::Initialize(ShopTab tab) {
     BeginRows(tab);
-    tab == ShopTab::All ? AddSpecialRows() : LoadDefaultPacks(tab);
+    if (tab == ShopTab::All) {
+        AddSpecialRows();
+    } else {
+        LoadDefaultPacks(tab);
+    }
     co_await LoadAllCategories(tab);
     FinishRows(tab);
 }

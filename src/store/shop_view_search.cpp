@@ -35,8 +35,8 @@ void ShopViewController::NoResultsFoundForSearch(const std::string& text) {
     if (!noResultsNotice) {
         noResultsNotice = InitializePrefeb(NO_RESULTS_TEMPLATE, searchCategory->Owner(), {0, 0}, false);
     }
-    noResultsNotice->GetAllInChildren<Text>(true).at(0)->SetText("No results found for \" " + Quoted(text) +
-                                             " \". Please try some other keyword.");
+    Text& label = *noResultsNotice->GetAllInChildren<Text>(true).at(0);
+    label.SetText("No results found for \" " + Quoted(text) + " \". Please try some other keyword.");
 }
 
 void ShopViewController::ShowSearchRow(PackList packs) {

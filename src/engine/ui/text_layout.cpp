@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/font.h"
+#include "platform/unicode.h"
 
 namespace engine {
 namespace {
@@ -88,8 +89,9 @@ private:
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     const float smallest = style.smallestSize > 0 ? std::min(style.smallestSize, style.size) : style.size;
+    const std::string shown = style.capitals ? platform::ToUpper(text) : std::string(text);
     TextLayout layout{.size = style.size};
-    while (!LineBreaker(*style.font, layout.size, box).Break(text, layout.lines) && layout.size > smallest) {
+    while (!LineBreaker(*style.font, layout.size, box).Break(shown, layout.lines) && layout.size > smallest) {
         layout.size = std::max(smallest, layout.size - SHRINK_STEP);
     }
     return layout;

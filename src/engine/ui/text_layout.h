@@ -19,6 +19,8 @@ struct TextStyle {
     float size = 0;
     /// Text that does not fit shrinks down to this size; 0 never shrinks.
     float smallestSize = 0;
+    /// Sets the text in capitals, however it is written.
+    bool capitals = false;
 
     bool operator==(const TextStyle&) const = default;
 };

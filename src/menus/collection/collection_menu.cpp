@@ -20,7 +20,8 @@ constexpr double OPENING_DELAY_SECONDS = 0.45;
 
 void QLMyCollectionMenu::Awake() {
     textureBG = Utility::RetriveImageTexture("Backgrounds/d.jpg");
-    textureRateUS = Utility::RetriveImageTexture("rateus_bg.png");
+    // Decoded now and kept: it is too large to decode in the frame in which it scrolls into the store.
+    textureRateUS = Texture::From(Utility::RetriveReadableTexture("rateus_bg.png"));
 }
 
 void QLMyCollectionMenu::InitializeImages(const PackPtr& pack) {

@@ -23,6 +23,8 @@ constexpr float MARGIN = ShopRow::START.x;
 constexpr float TITLE_HEIGHT = -ShopRow::START.y;
 constexpr float FREE_HEADER_WIDTH = 680;
 constexpr int BANNER_SECONDS = 5;
+/// Far enough for the longest line of text to stand out against the brightest picture.
+constexpr float SHADE_WIDTH = 1600;
 
 /// What every row is: a band across the store that scrolls sideways.
 ScrollView& Row(Object& object) {
@@ -59,6 +61,9 @@ void BuildPackRow(Object& object) {
     row.background = kit::Picture(object, "Background", kit::Whole({.left = overhang, .right = overhang}));
     row.title = kit::Label(object, "Title", kit::Top(TITLE_HEIGHT, {.left = MARGIN + 4, .right = MARGIN}), "",
                            theme::BUTTON, theme::PAPER, anchor::LEFT);
+    TextStyle style = row.title->Style();
+    style.capitals = true;
+    row.title->SetStyle(style);
     row.content = Row(object).Content();
 }
 
@@ -122,7 +127,7 @@ void BuildBanner(Object& object) {
     banner.picture->image = kit::Picture(card, "Image", kit::Whole());
     banner.picture->indicator =
         kit::Spinner(card, "Indicator", kit::Centred(Vec2(96), {320, 0}), theme::PAPER);
-    kit::Gradient(card, "Shade", kit::Left(1200), theme::INK.WithAlpha(0.72f), anchor::LEFT);
+    kit::Gradient(card, "Shade", kit::Left(SHADE_WIDTH), theme::DIM.WithAlpha(0.9f), anchor::LEFT);
     RoundOff(card);
     BuildBannerTexts(card, banner);
 }

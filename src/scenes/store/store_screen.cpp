@@ -23,6 +23,8 @@ constexpr float EDGE = 2 * STEP;
 constexpr Color BAR_COLOR = theme::INK.Towards(BLACK, 0.28f);
 constexpr float PILL_HEIGHT = 80;
 constexpr Vec2 SEARCH_BAR_SIZE = QLSearchField::RESTING_SIZE;
+/// The rounded end before the field, which holds the magnifier.
+constexpr float SEARCH_CAP = 80;
 constexpr float DOTS_Y = -574;
 
 /// Answers the tab's highlight.
@@ -38,10 +40,10 @@ Image& Tab(Object& tabs, const std::string& caption, float width, Shop& shop, vo
 
 void BuildTabs(Object& bar, Shop& shop) {
     Object& tabs = kit::Group(bar, "Tabs", kit::At(anchor::LEFT, {EDGE + FINGER + 24, 0}, {0, FINGER}));
-    shop.allBgSprite = Tab(tabs, "All", 136, shop, &Shop::AllButtonClicked);
-    shop.ownedBgSprite = Tab(tabs, "My Packs", 240, shop, &Shop::OwnedButtonClicked);
-    shop.inProgressBgSprite = Tab(tabs, "In Progress", 272, shop, &Shop::InProgressButtonClicked);
-    shop.ArchiveBgSprite = Tab(tabs, "Archive", 208, shop, &Shop::ArchiveButtonClicked);
+    shop.allBgSprite = Tab(tabs, "All", 120, shop, &Shop::AllButtonClicked);
+    shop.ownedBgSprite = Tab(tabs, "My Packs", 224, shop, &Shop::OwnedButtonClicked);
+    shop.inProgressBgSprite = Tab(tabs, "In Progress", 256, shop, &Shop::InProgressButtonClicked);
+    shop.ArchiveBgSprite = Tab(tabs, "Archive", 192, shop, &Shop::ArchiveButtonClicked);
     shop.inProgressButton = tabs.FindChild("Tab - In Progress");
     tabs.Add<RowLayout>(0.0f);
 }
@@ -50,11 +52,11 @@ void BuildTabs(Object& bar, Shop& shop) {
 void BuildSearchBar(Object& bar, Shop& shop, float right) {
     const float endRoom = SEARCH_BAR_SIZE.y;
     Object& searchBar = kit::Group(bar, "Search Bar", kit::At(anchor::RIGHT, {-right, 0}, SEARCH_BAR_SIZE));
-    InputField& field = kit::Field(searchBar, "Search Field", kit::Whole(), "Search", kit::tone::PAPER,
-                                   {.left = 24, .right = endRoom});
-    kit::Blocker(field.Owner(), "Reach", kit::Whole(Insets::All((SEARCH_BAR_SIZE.y - FINGER) / 2)));
-    kit::Glyph(*field.Owner().FindChild("Placeholder"), "Icon", kit::Right(endRoom, {.right = -endRoom}),
-               Icon::Search, 46, theme::INK_SOFT);
+    const float bulge = (SEARCH_BAR_SIZE.y - PILL_HEIGHT) / 2;
+    InputField& field = kit::Field(searchBar, "Search Field", kit::Whole({-SEARCH_CAP, bulge, 0, bulge}),
+                                   "Search", kit::tone::PAPER, {.left = SEARCH_CAP, .right = endRoom});
+    kit::Blocker(field.Owner(), "Reach", kit::Whole(Insets::All((PILL_HEIGHT - FINGER) / 2)));
+    kit::Glyph(field.Owner(), "Icon", kit::Left(SEARCH_CAP, {.left = STEP / 4}), Icon::Search, 48, theme::INK_SOFT);
 
     auto& searchField = field.Owner().Add<QLSearchField>();
     searchField.bar = searchBar;

@@ -2,7 +2,6 @@
 
 #include "core/constants.h"
 #include "core/model/pack.h"
-#include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "menus/widgets/subcategory_progress.h"
 #include "net/store_kit_handler.h"
@@ -108,12 +107,6 @@ void ShopImagesController::PurchaseSubcategory() {
     packOpenTime = DateTime::MinValue();
     PlayClick();
     QLStoreKitHandler::Instance()->RewardFreePack(subcatModel);
-}
-
-void ShopImagesController::OKButtonPressed() {
-    PlayClick();
-    if (subcatModel) QLStoreKitHandler::Instance()->RewardFreePack(subcatModel);
-    QLPopupController::Instance()->PopupComplete();
 }
 
 void ShopImagesController::StartPacking() {

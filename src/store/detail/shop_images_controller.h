@@ -57,6 +57,8 @@ public:
     /// Starts afresh on the pack that a push notification named.
     void ChangePack();
     void BackButtonPressed();
+    /// Closes at once, for a screen that has come over the view.
+    void Dismiss();
 
     void PurchaseSubcategory();
     void DisableBuyButton() { buyButton->SetInteractable(false); }
@@ -65,8 +67,10 @@ public:
     void DownloadingStart(const std::string& message);
     void OnDownloadComplete(int status) override;
 
+    // Nothing in the game leads to these.
     void OKButtonPressed() override;
     void BackAnimationComplete();
+    Task ActivateScrollingArea();
 
     void OnEnable() override;
     void OnDisable() override;

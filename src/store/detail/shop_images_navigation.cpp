@@ -63,6 +63,13 @@ void ShopImagesController::BackButtonPressed() {
     packTrack.pop_back();
 }
 
+void ShopImagesController::Dismiss() {
+    SaveBrowsingHistory();
+    StopTweens(Owner());
+    Director().IsCameFromStore = false;
+    Owner().SetActive(false);
+}
+
 void ShopImagesController::Close() {
     PlayClick();
     if (Director().IsCameFromStore) {
@@ -79,11 +86,6 @@ void ShopImagesController::Close() {
 void ShopImagesController::PushScrollViewOnBackAnimationComplete() {
     if (std::exchange(Director().IsCameFromStore, false)) PutCollectionCanvasInFront();
     HideDownload();
-    Owner().SetActive(false);
-}
-
-void ShopImagesController::BackAnimationComplete() {
-    shopImageBG->SetActive(false);
     Owner().SetActive(false);
 }
 

@@ -31,8 +31,14 @@ void StackScrollingShop::SetRecomendationPanel(int imageCount, const PackList& l
     recommendationLimit =
         WorldSize().x - ROOM_AT_LIMIT - itemsHorizontalDistance * static_cast<float>(columns);
     for (const PackPtr& pack : list)
-        Instantiate(RELATED_PACK_TEMPLATE, *grid).Require<QLRecomendedPackItem>().UpdateFields(pack);
+        InitializePrefeb(RELATED_PACK_TEMPLATE, *grid, {0, 0}).Require<QLRecomendedPackItem>().UpdateFields(pack);
     ResetTransforms();
+}
+
+Object& StackScrollingShop::InitializePrefeb(const char* path, Object& parent, Vec2 position) {
+    Object& object = Instantiate(path, parent);
+    object.SetLocalPosition(position);
+    return object;
 }
 
 void StackScrollingShop::ClearRecomendationView() {

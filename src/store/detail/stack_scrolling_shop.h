@@ -61,6 +61,7 @@ private:
     void ShopItemsPackingVertically();
     void PackingComplete();
 
+    static Object& InitializePrefeb(const char* path, Object& parent, Vec2 position);
     void OpenRecommendations();
     void CloseRecommendations();
     Tweening& Fade(float from, float to, float time, CanvasGroup& group);

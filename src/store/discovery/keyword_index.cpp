@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/constants.h"
+
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
 #include "engine/statics.h"
 #include "platform/unicode.h"
+#include "store/shelving.h"
 
 namespace quillory {
 
@@ -105,7 +106,7 @@ PackList SearchablePacks(const QLMetaDataModel& catalogue) {
     PackList packs = catalogue._subCategoryModelList;
     std::erase_if(packs, [](const PackPtr& pack) {
         return pack->IsDailyfreeImage || pack->IsPremiumPack ||
-               pack->PublishStatus != QLConstants::SUBCATEGORY_LIVE;
+               !IsLive(*pack);
     });
     return packs;
 }

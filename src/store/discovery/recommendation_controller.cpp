@@ -5,7 +5,6 @@
 #include "core/game_director.h"
 #include "core/model/configuration.h"
 #include "core/model/pack.h"
-#include "core/model/user.h"
 #include "store/discovery/keyword_index.h"
 
 namespace quillory {
@@ -67,15 +66,6 @@ void QLRecommendationController::SaveRecommendationState() {
     if (!Config::showRecommendations) return;
     UpdateRecommendedPacks(false);
     SaveRecords();
-}
-
-void QLRecommendationController::UpdateRecommendationOnFacebookConnect() {
-    if (!Director().UserModel) return;
-    for (const std::string& id : Director().UserModel->userStateModel.packIds) {
-        RemoveRecord(id);
-        RemoveFromHistory(id);
-    }
-    SaveHistory();
 }
 
 void QLRecommendationController::RemoveRecord(const std::string& id) {

@@ -1,4 +1,4 @@
-#include "discovery/catalogue_stage.h"
+#include "store/discovery/catalogue_stage.h"
 #include "store/discovery/premium_pack_timer.h"
 
 namespace quillory {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "discovery/catalogue_stage.h"
+#include "store/discovery/catalogue_stage.h"
 #include "platform/unicode.h"
 #include "store/discovery/related_packs.h"
 #include "store/discovery/search_controller.h"

@@ -1,4 +1,4 @@
-#include "discovery/catalogue_stage.h"
+#include "store/discovery/catalogue_stage.h"
 #include "platform/files.h"
 #include "store/discovery/recommendation_controller.h"
 

@@ -1,4 +1,5 @@
-/// Turning the All view into My Packs or In Progress without rebuilding it. The tabs do not use this.
+/// What the store can do that nothing in the game asks of it: leaving without a slide, and turning the All
+/// view into My Packs or In Progress without rebuilding it.
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -19,8 +20,8 @@ constexpr float CLOSE_ENOUGH = 0.002f;
 constexpr float BANNERS_AWAY_X = -2800;
 constexpr float ROW_SLIDE_SECONDS = 0.4f;
 constexpr float TILE_SLIDE_SECONDS = 0.5f;
-constexpr float HORIZONTAL_SCROLL_MIN_WIDTH = 2048;
-constexpr float VERTICAL_SCROLL_MIN_HEIGHT = 1308;
+constexpr float horizontalScrollMinWidth = 2048;
+constexpr float verticalScrollMinHeight = 1308;
 
 bool Stays(const ShopRow& row, ShopTab tab, const QLSubCategoryModel& pack) {
     if (row.Element() == QLConstants::CATEGORY_ELEMENT) return IsListedIn(tab, pack);
@@ -29,6 +30,11 @@ bool Stays(const ShopRow& row, ShopTab tab, const QLSubCategoryModel& pack) {
 }
 
 }  // namespace
+
+void ShopViewController::SetShopOffScreen() {
+    Owner().SetLocalPosition(BELOW);
+    BackAnimationComplete();
+}
 
 Task ShopViewController::NarrowViewInPlace(bool isOwned) {
     const ShopTab tab = isOwned ? ShopTab::MyPacks : ShopTab::InProgress;
@@ -71,11 +77,11 @@ void ShopViewController::CloseUpRows() {
     float y = 0;
     for (const Ref<Object>& row : categories) {
         Object& content = *row->FindChild(CONTENT_PANEL);
-        content.SetWidth(std::max(content.Size().x, HORIZONTAL_SCROLL_MIN_WIDTH));
+        content.SetWidth(std::max(content.Size().x, horizontalScrollMinWidth));
         Tween(*row).MoveY(y, ROW_SLIDE_SECONDS);
         y -= ROW_HEIGHT;
     }
-    mainScrollGrid->SetHeight(std::max(RowsHeight(), VERTICAL_SCROLL_MIN_HEIGHT));
+    mainScrollGrid->SetHeight(std::max(RowsHeight(), verticalScrollMinHeight));
 }
 
 }  // namespace quillory
