@@ -8,7 +8,6 @@
 #include "core/utility/cipher.h"
 #include "engine/ui/input_field.h"
 #include "menus/hub/main_menu_hud_controller.h"
-#include "net/legacy/parse_connection.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "services/local_notification_controller.h"
@@ -19,12 +18,6 @@ namespace quillory {
 using platform::Prefs;
 
 namespace {
-
-constexpr const char* SERVER_MIGRATION = "ServerMigration";
-constexpr const char* MIGRATION_DATA = "migrationData";
-constexpr const char* MIGRATION_BUCKET = "migrationS3Address";
-/// Older than any catalogue, so the next start asks for the current one.
-constexpr const char* FIRST_CATALOGUE_VERSION = "1";
 
 constexpr struct { int seconds, id; } TEST_NOTIFICATIONS[] = {{5, 13}, {10, 14}, {15, 15}};
 
@@ -86,46 +79,6 @@ void DevTool::TestCryptDecript() {
     } catch (const std::runtime_error& failure) {
         LogError("The cipher test failed; check the DEV_CIPHER settings. {}", failure.what());
     }
-}
-
-void DevTool::SwitchServerVariables() {
-    Log("~~~SwitchServerVariables");
-    const ParseConnection server{.DotNetKey = Setting("DEV_SERVER_KEY"),
-                                 .ServerUrl = ParseServerURLInput->GetText(),
-                                 .APIUrl = ParseAPIURLInput->GetText(),
-                                 .AppId = ParseAppIdInput->GetText(),
-                                 .RestAPIKey = ParseAPIKeyInput->GetText()};
-    Prefs().SetString(MIGRATION_DATA, server.GetJSON());
-    Prefs().SetString(MIGRATION_BUCKET, awsNewBucketInput->GetText());
-    Prefs().SetString(QLConstants::META_DATA_VERSION, FIRST_CATALOGUE_VERSION);
-    Prefs().SetInt(SERVER_MIGRATION, 1);
-}
-
-void DevTool::SetParseTestServer(int number) {
-    ShowServer(ParseConnection::ParseConnections().at(static_cast<std::size_t>(number)));
-}
-
-void DevTool::ResetServerMigration() {
-    Prefs().SetInt(SERVER_MIGRATION, 0);
-}
-
-void DevTool::CheckForServerMigration() {
-    const bool switched = Prefs().GetInt(SERVER_MIGRATION) == 1;
-    Log("~~~Was migration {}", switched ? "True" : "False");
-    if (!switched) return;
-    const auto server = ParseConnection::GetFromString(Prefs().GetString(MIGRATION_DATA));
-    platform::Device& device = platform::Device::Current();
-    device.OverrideSetting("QL_DEV_URL", server.APIUrl);
-    device.OverrideSetting("QL_APP_KEY", server.AppId);
-    device.OverrideSetting("QL_REST_API_KEY", server.RestAPIKey);
-    device.OverrideSetting("BUCKET", Prefs().GetString(MIGRATION_BUCKET));
-    // Without an address of its own, the storage's follows the bucket.
-    device.OverrideSetting("AWS_S3_URL", "");
-}
-
-void DevTool::ResetMetaVersion() {
-    Prefs().SetString(QLConstants::META_DATA_VERSION, FIRST_CATALOGUE_VERSION);
-    Prefs().Save();
 }
 
 void DevTool::ResetP() {

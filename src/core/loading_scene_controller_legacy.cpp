@@ -1,10 +1,12 @@
 /// The step loader of the legacy backend. Dismissing the update popup runs its first step, which is never
 /// answered, so nothing reaches the others.
+#include "core/constants.h"
 #include "core/game_director.h"
 #include "core/loading_scene_controller.h"
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
 #include "net/catalogue_cache.h"
+#include "net/legacy/ios_wrapper.h"
 #include "net/network_controller.h"
 #include "platform/preferences.h"
 
@@ -12,7 +14,7 @@ namespace quillory {
 
 namespace {
 
-enum LoadingStep { Configuration, ServerTime, Catalogue, UserState };
+enum LoadingStep { Configuration, ServerTime, Catalogue, UserState, Storage };
 
 constexpr const char* CHANGE_USER = "ChangeUser";
 
@@ -25,6 +27,9 @@ void QLLoadingSceneController::UpdateLoadingTask() {
         case ServerTime: return director->Network()->Heartbeat(false);
         case Catalogue: return CheckLocalMetaData();
         case UserState: return LoadUserState();
+        case Storage:
+            return QLIOSWrapper::InitAmazonSDK(QLConstants::AWS_SECRET_ACCESS_KEY(),
+                                               QLConstants::AWS_ACCESS_KEY_ID(), QLConstants::BUCKET());
         default: return;
     }
 }

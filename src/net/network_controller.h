@@ -33,6 +33,11 @@ public:
     // The older loading path. The backend that it asked is gone, so these send nothing.
     void GameConfigRequest(Ref<IQLLoadingDataDelegate> delegate);
     void MetaDataRequest(Ref<IQLLoadingDataDelegate> delegate);
+    // What would answer the delegate once a request had ended. No flow starts them.
+    Task RequestGameConfigResponse();
+    Task RequestMetaDataResponse();
+    /// Ends the request as failed, unless it has ended already.
+    void CheckTimeOut();
 
 private:
     void HeartbeatCallBack(const JsonNode& answer);

@@ -37,6 +37,7 @@ public:
     void AttachGroupToFinger(int groupId);
     void DetachGroupToFinger(int groupId);
     bool GroupAlreadyAttachedToFinger(int groupId) const;
+    bool AnyGroupAttachedToFinger() const { return !activeTileGroups.empty(); }
     void ResetInputManager();
 
     /// Whether a pan or a pinch may begin at a screen point.

@@ -46,6 +46,7 @@ void QLBackgroundCellScript::Click() {
     background->Require<Image>().SetTexture(BackgroundPicture(Owner().Name()));
     UnloadUnusedAssets();
     Prefs().SetString(PICTURE_KEY, Owner().Name());
+    background->Require<QLSetGameBackground>().onChosen.Raise();
 }
 
 void BackgroundImageColorButton::ChangeColor() {
@@ -53,6 +54,7 @@ void BackgroundImageColorButton::ChangeColor() {
     const Ref<QLSetGameBackground> background = FindComponent<QLSetGameBackground>();
     background->texture->SetColor(swatch);
     Prefs().SetString(TINT_KEY, ToHtmlColor(swatch));
+    background->onChosen.Raise();
 }
 
 void QLBackgroundScrollViewController::InitializeListView() {

@@ -15,6 +15,8 @@ namespace quillory {
 class QLSetGameBackground : public Component {
 public:
     Ref<Image> texture;
+    /// After the player has chosen a picture or a tint.
+    Event<> onChosen;
 
     /// The name of the chosen picture.
     static std::string StoredName();

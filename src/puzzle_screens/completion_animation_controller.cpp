@@ -42,6 +42,8 @@ void CompletionAnimationController::AnimationSoundShowFinalImageWithTilt() {
 }
 
 void CompletionAnimationController::RotationSpiral() {
+    // The loop of an earlier win is only paused.
+    StopTweens(Spiral->Owner());
     Spiral->Owner().SetRotation(0);
     Tween(Spiral->Owner()).Rotate(SPIRAL_DEGREES, SPIRAL_SECONDS).Loop();
 }
@@ -51,14 +53,6 @@ void CompletionAnimationController::CloseSceneToMenu() {
     Director().isGamePlayed = true;
     Director().SaveGameState();
     LoadScene(QLConstants::EMPTY_SCENE_1);
-}
-
-Object& CompletionAnimationController::InitializePrefeb(const std::string& path, Object& parent,
-                                                        Vec2 position) {
-    Object& copy = Instantiate(path, parent);
-    copy.SetScale(1);
-    copy.SetLocalPosition(position);
-    return copy;
 }
 
 }  // namespace quillory

@@ -5,7 +5,6 @@
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/game_play_manager.h"
-#include "puzzle_screens/timer.h"
 #include "services/push_behaviour.h"
 
 namespace quillory {
@@ -82,16 +81,6 @@ void QLInGameMenuController::OnPushBackDialog() {
     notificationPopup = std::make_unique<NotificationPopup>();
     QLPopupController::Instance()->ShowTwoButtonPopup(*notificationPopup, NEW_PACK_MESSAGE, NEW_PACK_TITLE,
                                                       "Yes", "Not now");
-}
-
-void QLInGameMenuController::OnPushBackDisappear() {
-    PlayClick();
-    PushBackDialog->SetActive(false);
-    blackoutCollider->SetActive(false);
-    _isBackground = false;
-    Game().timer->Resume();
-    UnloadUnusedAssets();
-    PushBehaviour::WasPushOnGamePlay = false;
 }
 
 }  // namespace quillory

@@ -46,6 +46,7 @@ public:
     Ref<Button> fitToScreenToggle;
     Ref<Object> arrow;
     Ref<Text> zoomLabel, panLabel, fitToScreenLabel;
+    /// The bar folds towards its pivot, the top right corner.
     Ref<Object> bar, barFlap;
     /// The background panel, with the clips "BackgroundIn" and "BackgroundOut".
     Ref<Animation> bgSprite;
@@ -59,6 +60,8 @@ public:
 
     // The top bar.
     void ToggleTopMenu();
+    /// Folds the bar when a piece is carried up to it, since it lies over a corner of the board.
+    void MakeWayForPiece(const Pointer& pointer);
     void ToggleZoom();
     void TogglePan();
     void ToggleFitToScreen();
@@ -67,14 +70,12 @@ public:
     void ShowMenu();
     void CloseMenu();
     void HideMenuImidiately();
-    void StartClosingWidth();
     void OnMusic();
     void OnMusicClose();
     void OnBackground();
     void OnBackgroundViewDisappear();
     /// A tap on the dimming, which closes whatever is over it.
     void OnBackgroundDisappear();
-    void OnHelp();
 
     // The eye menu and the preview.
     void ShowEyeMenu();
@@ -92,9 +93,17 @@ public:
     void CloseButtonPressed() override;
     void OnExitPuzzle();
     void OnPushBackDialog();
+
+    // No flow reaches these.
+    void StartClosingWidth();
+    void OnHelp();
     void OnPushBackDisappear();
 
 private:
+    static constexpr float FOLD_SECONDS = 0.08f;
+    /// Closing starts from a panel that is already a little smaller than the open one.
+    static constexpr Vec2 MENU_CLOSING{588, 318};
+
     void LoadSwitches();
     void StoreSwitch(Toggle& toggle, const char* key, Text& label);
     void ShowTopMenu();

@@ -30,8 +30,8 @@ void QLInGameMenuController::ShowEyeMenu() {
 }
 
 void QLInGameMenuController::ExitEyeMenu() {
-    if (eyeMenuInAnimation || !eyeMenuButtons->ActiveSelf()) return;
     if (std::exchange(isPreviewWindowClosing, false)) return;
+    if (eyeMenuInAnimation || !eyeMenuButtons->ActiveSelf()) return;
     SetBlackout(false);
     ShowPauseSign(true);
     eyeMenuInAnimation = true;
@@ -62,7 +62,8 @@ void QLInGameMenuController::TogglePreviewWindow() {
 }
 
 void QLInGameMenuController::HidePreviewWindow() {
-    isPreviewWindowClosing = true;
+    // Only a toggle that changes asks to close the eye menu.
+    if (previewWindowToggle->IsOn()) isPreviewWindowClosing = true;
     previewWindowToggle->SetOn(false);
     previewWindow->SetActive(false);
 }

@@ -12,9 +12,6 @@ using Menu = QLInGameMenuController;
 constexpr float WIDEN_SECONDS = 0.1f;
 constexpr float HEIGHTEN_SECONDS = 0.15f;
 constexpr float BUTTONS_SECONDS = 0.2f;
-constexpr float FOLD_SECONDS = 0.08f;
-/// Closing starts from a panel that is already a little smaller than the open one.
-constexpr Vec2 MENU_CLOSING{588, 318};
 
 }  // namespace
 
@@ -65,14 +62,6 @@ void QLInGameMenuController::FoldMenu() {
     Tween(*menuButtons).ScaleY(MENU_BUTTONS_FLAT, FOLD_SECONDS).Ease(Ease::ExpoOut).RealTime().Then([this] {
         HideAfterAnimation(*menuButtons);
     });
-}
-
-void QLInGameMenuController::StartClosingWidth() {
-    Tween(*menu)
-        .Value(MENU_CLOSING.x, 0, FOLD_SECONDS, &Menu::updateWidth)
-        .Ease(Ease::BackOut)
-        .RealTime()
-        .Then(&Menu::HideMenuImidiately);
 }
 
 void QLInGameMenuController::HideMenuImidiately() {
@@ -128,10 +117,6 @@ void QLInGameMenuController::ReturnToBoard() {
     _isBackground = false;
     CloseMenu();
     UnloadUnusedAssets();
-}
-
-void QLInGameMenuController::OnHelp() {
-    PlayClick();
 }
 
 void QLInGameMenuController::SetBlackout(bool on) {

@@ -1,4 +1,5 @@
 #include "core/sound_fx_manager.h"
+#include "engine/input/input.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "puzzle/input_manager.h"
@@ -12,6 +13,8 @@ using platform::Prefs;
 constexpr float SHOW_SECONDS = 0.25f;
 constexpr float HIDE_SECONDS = 0.18f;
 constexpr float OFF_LABEL_ALPHA = 0.5f;
+/// How near to the bar a carried piece may come, in units.
+constexpr float PIECE_CLEARANCE = 96;
 
 void ShowSwitch(Toggle& toggle, Text& label, bool on) {
     toggle.SetOnSilently(on);
@@ -59,6 +62,16 @@ void QLInGameMenuController::ToggleTopMenu() {
     }
 }
 
+void QLInGameMenuController::MakeWayForPiece(const Pointer& pointer) {
+    if (isTopMenuClosed || topMenuInAnimation || !QLInputManager::Instance()->AnyGroupAttachedToFinger())
+        return;
+    const Vec2 corner = bar->WorldPosition(), size = bar->Size() + Vec2{barFlap->Size().x, 0};
+    const Rect covered{corner - size, corner};
+    if (!covered.Grown(PIECE_CLEARANCE).Contains(ScreenToWorld(pointer.position))) return;
+    isTopMenuClosed = true;
+    HideTopMenu();
+}
+
 void QLInGameMenuController::ShowTopMenu() {
     MoveTopMenu(ARROW_SHOWN_DEGREES, FLAP_SHOWN_X, 1, SHOW_SECONDS, Ease::BackOut);
 }
@@ -70,11 +83,12 @@ void QLInGameMenuController::HideTopMenu() {
 void QLInGameMenuController::MoveTopMenu(float arrowDegrees, float flapX, float barScale, float seconds,
                                          Ease ease) {
     topMenuInAnimation = true;
-    Tween(*arrow).TurnTo(arrowDegrees, seconds);
-    Tween(*barFlap).MoveX(flapX, seconds).Ease(ease);
+    Tween(*arrow).TurnTo(arrowDegrees, seconds).RealTime();
+    Tween(*barFlap).MoveX(flapX, seconds).Ease(ease).RealTime();
     Tween(*bar)
         .Scale({barScale, 1}, seconds + 2 * Time().delta)
         .Ease(ease)
+        .RealTime()
         .Then(&QLInGameMenuController::ShowTopMenuAnimationCompleted);
 }
 

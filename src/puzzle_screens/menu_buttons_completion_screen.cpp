@@ -50,10 +50,6 @@ void MenuButtonsCompletionScreen::OnClick() {
     backAnim = !backAnim;
 }
 
-void MenuButtonsCompletionScreen::icon3Animation() {
-    MoveIcon(*icon3, icon3position, time3);
-}
-
 void MenuButtonsCompletionScreen::MoveIcon(Object& icon, float outY, float seconds) {
     icon.SetActive(true);
     Tween(icon)

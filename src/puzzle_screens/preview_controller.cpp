@@ -6,7 +6,6 @@
 namespace quillory {
 namespace {
 
-constexpr Vec2 AREA{1800, 1500};
 constexpr float WIDTH_PER_PINCHED_PIXEL = 2;
 
 /// A window that has crossed an edge comes back to one unit inside it.
@@ -59,7 +58,7 @@ void PreviewController::Update() {
 
 void PreviewController::KeepInsideArea() {
     const Vec2 centre = previewFrame->AnchoredPosition(), size = previewFrame->Size();
-    previewFrame->SetAnchoredPosition({Inside(centre.x, size.x, AREA.x), Inside(centre.y, size.y, AREA.y)});
+    previewFrame->SetAnchoredPosition({Inside(centre.x, size.x, area.x), Inside(centre.y, size.y, area.y)});
 }
 
 void PreviewController::SetUpdatedSize(Vec2 size) {

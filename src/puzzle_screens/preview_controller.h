@@ -19,6 +19,8 @@ public:
     Ref<Image> referenceImage;
     /// The board's picture, which gives the window its texture and its largest width.
     Ref<Image> orignalImage;
+    /// What the window stays in. This reaches the tray on a 4:3 screen; the scene widens it on a wider one.
+    Vec2 area{1800, 1500};
     LayerMask ignoreLayer = 0;
     /// Where the window is dragged to, in the world.
     Vec2 UpdatedPosition{0};

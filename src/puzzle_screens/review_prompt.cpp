@@ -2,6 +2,7 @@
 #include "core/links.h"
 #include "core/model/configuration.h"
 #include "core/popup_controller.h"
+#include "core/review_status.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "puzzle_screens/completion_animation_controller.h"
@@ -12,26 +13,21 @@ namespace {
 
 using namespace QLConstants;
 using platform::Prefs;
-
-constexpr int UNANSWERED = 0, RATED = 1, DECLINED = -1;
+using enum ReviewStatus;
 
 /// Either is enough.
 constexpr int DAYS_BEFORE_ASKING = 3;
 constexpr int WINS_BEFORE_ASKING = 4;
 
-void RecordAnswer(int status) {
-    Prefs().SetInt(REVIEW_STATUS, status);
-    for (const char* counter :
-         {ACTIVE_DAYS_AFTER_REVIEW, ACTIVE_DAYS_BEFORE_REVIEW, GAMES_COMPLETED_BEFORE_REVIEW}) {
-        Prefs().SetInt(counter, 0);
-    }
+void RecordAnswer(ReviewStatus status) {
+    EnterReviewStatus(status);
     Prefs().Save();
 }
 
 }  // namespace
 
 void CompletionAnimationController::CheckReviewPopupAppearence() {
-    if (!QLConfigurationModel::showReviewPopup || Prefs().GetInt(REVIEW_STATUS) != UNANSWERED) return;
+    if (!QLConfigurationModel::showReviewPopup || StoredReviewStatus() != Unasked) return;
     const int wins = Prefs().GetInt(GAMES_COMPLETED_BEFORE_REVIEW);
     if (Prefs().GetInt(ACTIVE_DAYS_BEFORE_REVIEW) >= DAYS_BEFORE_ASKING || wins >= WINS_BEFORE_ASKING) {
         QLPopupController::Instance()->ShowTwoButtonPopup(this, REVIEW_POPUP_TEXT, RATE_US_TITLE, YES_TEXT,
@@ -45,14 +41,14 @@ void CompletionAnimationController::CheckReviewPopupAppearence() {
 
 void CompletionAnimationController::OKButtonPressed() {
     AnswerPopup();
-    RecordAnswer(RATED);
+    RecordAnswer(Rated);
     QLAnalytics::ReviewPopupOKButtonTap();
     OpenLink(QLConfigurationModel::storeLink);
 }
 
 void CompletionAnimationController::CancelButtonPressed() {
     AnswerPopup();
-    RecordAnswer(DECLINED);
+    RecordAnswer(Declined);
 }
 
 void CompletionAnimationController::CloseButtonPressed() {

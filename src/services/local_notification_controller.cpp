@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/date_time.h"
 #include "core/model/configuration.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/outside.h"
 #include "platform/preferences.h"
@@ -25,6 +26,14 @@ int SecondsUntil(int hour, DateTime now) {
     return ((hour - now.Hour()) * 60 - now.Minute()) * 60 - now.Second();
 }
 
+/// The moment at which the local clock will show `seconds` more than now, even if it is put on or back first.
+std::int64_t UnixSecondsAfter(int seconds) {
+    const platform::Clock& clock = *platform::Device::Current().clock;
+    const DateTime due = DateTime::UtcNow().AddSeconds(seconds);
+    const int minutesPutOn = clock.UtcOffsetMinutesAt(due.UnixMilliseconds()) - clock.UtcOffsetMinutes();
+    return due.AddMinutes(-minutesPutOn).UnixMilliseconds() / 1000;
+}
+
 /// Whether a free-pack period, which an earlier install may have left, has more than `days` to run.
 bool FreePackOutlasts(int days, DateTime now) {
     const auto start = DateTime::Parse(platform::Prefs().GetString(QLConstants::FREE_PACK_DOWNLOAD_TIME));
@@ -35,8 +44,10 @@ bool FreePackOutlasts(int days, DateTime now) {
 }  // namespace
 
 void QLLocalNotificationController::Start() {
-    Scheduler().RegisterChannel(
-        {.id = CHANNEL_ID, .name = "Quillory", .description = "Quillory notifications", .highImportance = true});
+    Scheduler().RegisterChannel({.id = CHANNEL_ID,
+                                 .name = "Quillory",
+                                 .description = "Quillory notifications",
+                                 .highImportance = true});
 }
 
 void QLLocalNotificationController::DailyNotifications() {
@@ -51,8 +62,8 @@ void QLLocalNotificationController::DailyNotifications() {
             FreePackOutlasts(1, now) ? Texts::freePuzzleNotification : Texts::oneDayNotification);
     if (FreePackOutlasts(2, now)) {
         // While the two share an id, the two-day reminder takes this one's place.
-        Replace(SecondsUntil(FREE_PACK_HOUR, now) + shift + TWO_DAY_PERIOD, TWO_DAY_NEXT_ID, TWO_DAY_NEXT_TITLE,
-                Texts::freePuzzleNotification);
+        Replace(SecondsUntil(FREE_PACK_HOUR, now) + shift + TWO_DAY_PERIOD, TWO_DAY_NEXT_ID,
+                TWO_DAY_NEXT_TITLE, Texts::freePuzzleNotification);
     }
     Replace(evening + TWO_DAY_PERIOD, TWO_DAY_ID, TWO_DAY_TITLE, Texts::twoDayNotification);
     Replace(evening + WEEK_PERIOD, WEEK_ID, WEEK_TITLE, Texts::oneWeekNotification);
@@ -63,7 +74,8 @@ void QLLocalNotificationController::TestNotification(int time, int id) {
     Replace(time, id, TEST_TEXT, TEST_TEXT);
 }
 
-void QLLocalNotificationController::Replace(int time, int id, const std::string& title, const std::string& text) {
+void QLLocalNotificationController::Replace(int time, int id, const std::string& title,
+                                            const std::string& text) {
     cancelNotification(id);
     sendNotification(time, id, title, text);
 }
@@ -85,7 +97,7 @@ void QLLocalNotificationController::sendNotification(int time, int id, const std
                               .text = text,
                               .smallIcon = "icon_48",
                               .largeIcon = "icon_192",
-                              .fireUnixSeconds = DateTime::UtcNow().UnixMilliseconds() / 1000 + time});
+                              .fireUnixSeconds = UnixSecondsAfter(time)});
     } catch (const std::exception& failure) {
         LogError("Exception : {}", failure.what());
     }

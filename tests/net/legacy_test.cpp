@@ -8,6 +8,7 @@
 #include "net/legacy/image_download_script.h"
 #include "net/legacy/image_downloader.h"
 #include "net/legacy/ios_wrapper.h"
+#include "net/legacy/loading_data_delegate.h"
 #include "net/legacy/parse_connection.h"
 #include "net/legacy/probes.h"
 #include "net/network_controller.h"
@@ -166,6 +167,26 @@ TEST_F(Legacy, APictureButtonWakesOnlyWhenItsPictureHasCome) {
         EXPECT_EQ(button.Owner().Require<Image>().GetTexture() != nullptr, allowed);
         EXPECT_EQ(indicator.ActiveSelf(), !allowed);
     }
+}
+
+TEST_F(Legacy, AnOlderRequestIsAnsweredOnlyByItsTimeOut) {
+    struct Loader : Referable, IQLLoadingDataDelegate {
+        void GameConfigRequestFailure() override { heard += "no configuration;"; }
+        void GameConfigRequestSuccess(const Parse::ParseObject&) override { heard += "configuration;"; }
+        void MetaDataRequestFailure() override { heard += "no catalogue;"; }
+        void MetaDataRequestSuccess(const std::string&) override { heard += "catalogue;"; }
+        std::string heard;
+    } loader;
+    QLNetworkController& network = *Director().Network();
+    network.GameConfigRequest(loader);
+    network.StartTask(&QLNetworkController::RequestGameConfigResponse);
+    network.StartTask(&QLNetworkController::RequestMetaDataResponse);
+    player->Wait(1);
+    EXPECT_EQ(loader.heard, "");
+
+    network.CheckTimeOut();
+    player->Frame();
+    EXPECT_EQ(loader.heard, "no configuration;no catalogue;");
 }
 
 TEST(LegacyHeartbeat, FailsAtOnceWithoutAnAddress) {

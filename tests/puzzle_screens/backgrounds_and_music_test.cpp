@@ -31,6 +31,11 @@ TEST_F(Backgrounds, AChoiceShowsAtOnceAndInTheNextPuzzle) {
     EXPECT_NE(chosen, untinted);
     EXPECT_EQ(Prefs().GetString("background"), "7");
     EXPECT_EQ(Prefs().GetString("backgroundColor"), "#A9CBEE");
+    const auto isRinged = [](const std::string& choice) {
+        return FindObject(choice + "/Look/Ring")->parts.graphic->Alpha() > 0;
+    };
+    EXPECT_TRUE(isRinged("Content/7") && isRinged("Swatch - #A9CBEE"));
+    EXPECT_FALSE(isRinged("Content/d") || isRinged("Swatch - #FFFFFF"));
 
     player.Tap("Panel - Background/Button - Close");
     LeaveAndContinue();

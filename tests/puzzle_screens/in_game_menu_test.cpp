@@ -1,4 +1,5 @@
 #include "core/constants.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "platform/preferences.h"
 #include "playing.h"
@@ -82,6 +83,52 @@ TEST_F(InGameMenu, ADragOnTheTopBarDoesNotPan) {
     EXPECT_FALSE(pansFrom(CentreOf(*FindObject("Toggle - Zoom"))));
     EXPECT_FALSE(pansFrom(CentreOf(*FindObject("Top Bar/Frame/Flap"))));
     EXPECT_TRUE(pansFrom(BESIDE_EVERY_PANEL));
+}
+
+TEST_F(InGameMenu, TheTopBarMakesWayForAPieceAndThenCoversNoneOfTheBoard) {
+    const auto isCovered = [](float x) { return GraphicAt({x, ScreenSize().y - 80}) != nullptr; };
+    Place(player, 0, {3, 2});
+    EXPECT_TRUE(isCovered(1700));
+
+    PlaceAtHome(player, {41});
+    for (const float x : {1400.0f, 1700.0f, 1795.0f}) EXPECT_FALSE(isCovered(x)) << x;
+
+    player.Tap("Top Bar/Frame/Flap");
+    player.Tap("Toggle - Pan");
+    EXPECT_EQ(platform::Prefs().GetInt("panEnabled"), 1);
+}
+
+TEST_F(InGameMenu, ADeclinedPushCostsTheEyeMenuNoTap) {
+    for (const bool previewing : {true, false}) {
+        if (previewing) ChooseInEyeMenu(player, "PREVIEW");
+        player->Push("blossom");
+        AnswerWith(player, "Not now");
+        ChooseInEyeMenu(player, "EDGES");
+        ASSERT_FALSE(Player::Has("Eye Menu")) << previewing;
+    }
+}
+
+TEST_F(InGameMenu, AnImpatientPlayerNeverReachesThePiecesWithTheClockStopped) {
+    std::vector<Vec2> targets{BESIDE_EVERY_PANEL};
+    const auto aimAt = [&](const char* path) { targets.push_back(CentreOf(*FindObject(path))); };
+    for (const char* path : {"Button - Game Menu", "Button - Eye Menu", "Top Bar/Frame/Flap"}) aimAt(path);
+    OpenPauseMenu(player);
+    for (const char* path : {"Button - Music", "Button - Background", "Button - Resume"}) aimAt(path);
+
+    const auto anyTarget = [&] { return targets[RandomRange(0, static_cast<int>(targets.size()))]; };
+    for (int move = 0; move < 600; ++move) {
+        // Two fingers, of which the second lifts first.
+        const Vec2 first = anyTarget(), second = anyTarget();
+        player->Down(0, first);
+        if (move % 3 == 0) player->Down(1, second), player->Up(1, second);
+        player->Up(0, first);
+        player->Wait(RandomRange(0, 20) / 60.0);
+
+        const float before = Game().timer->TimeElapsed;
+        player->Wait(2 / 60.0);
+        const bool boardIsFree = !Player::Has("/Static Canvas/Black Out");
+        ASSERT_TRUE(!boardIsFree || Game().timer->TimeElapsed > before) << "move " << move;
+    }
 }
 
 TEST_F(InGameMenu, TheSwitchesAreKeptAndIgnoredWhileTheBarMoves) {

@@ -53,6 +53,15 @@ TEST_F(Preview, APopupOverItTakesTheDrag) {
     EXPECT_FALSE(Player::Has(PREVIEW_WINDOW));
 }
 
+TEST(PreviewOnAWideScreen, ReachesTheTray) {
+    Player player({WIDE_TABLET});
+    StartPuzzle(player);
+    ChooseInEyeMenu(player, "PREVIEW");
+    const Object& window = *FindObject(PREVIEW_WINDOW);
+    player.Drag(CentreOf(window), {2720, 700});
+    EXPECT_NEAR(CentreOf(window).x + window.Size().x / 2, 2732 - QLInputManager::TRAY_WIDTH, 1.1f);
+}
+
 using PinchHint = Playing;
 
 TEST_F(PinchHint, ComesBackUntilItHasRunForFifteenSeconds) {

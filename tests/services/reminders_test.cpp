@@ -61,6 +61,15 @@ TEST_F(Reminders, FallOnTheirEveningsWhateverTheHourAndReplaceTheEarlierOnes) {
     EXPECT_GT(times.size(), 12u);
 }
 
+TEST_F(Reminders, KeepTheirHourWhenTheClocksGoForward) {
+    player->device.BeginSummerTimeAt(DateTime(2090, 3, 12).UnixMilliseconds());
+    const auto pending = LeaveAt(DateTime(2090, 3, 8, 12));
+
+    ASSERT_EQ(pending.size(), 4u);
+    const DateTime inWinter = LocalTimeOf(pending[0]), inSummer = LocalTimeOf(pending[2]).AddHours(1);
+    EXPECT_EQ(inSummer, inWinter.AddDays(6));
+}
+
 TEST_F(Reminders, SurviveARelaunchAndComeWhenDue) {
     const auto planned = LeaveAt(DateTime(2090, 5, 1, 23));
     player.KillAndRelaunch();

@@ -30,7 +30,6 @@ void VisitEyeMenu(Player& player, const Album& album) {
     OpenEyeMenu(player);
     album.Shoot(player, "eye-menu");
     player.TapText("PREVIEW");
-    player.Tap("Top Bar/Frame/Flap");
     player->Wait(0.5);
     album.Shoot(player, "preview");
     player.Tap("Button - Close Preview");
@@ -49,6 +48,13 @@ void VisitPauseMenu(Player& player, const Album& album) {
     player.Tap("Swatch - #FFE2B0");
     album.Shoot(player, "backgrounds");
     player.Tap("Panel - Background/Button - Close");
+}
+
+void DeclineNewPack(Player& player, const Album& album) {
+    player->Push("indigo");
+    player->Wait(1);
+    album.Shoot(player, "new-pack-prompt");
+    AnswerWith(player, "Not now");
 }
 
 void LeaveAndContinue(Player& player, const Album& album) {
@@ -82,6 +88,7 @@ const Leg PUZZLE_SCREENS("puzzle-screens", [](const Album& album) {
     SolveUntil(player, 26);
     VisitEyeMenu(player, album);
     VisitPauseMenu(player, album);
+    DeclineNewPack(player, album);
     LeaveAndContinue(player, album);
     // With so many wins behind it, this one brings the review prompt.
     platform::Prefs().SetInt(quillory::QLConstants::GAMES_COMPLETED_BEFORE_REVIEW, 4);

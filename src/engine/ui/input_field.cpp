@@ -91,7 +91,8 @@ void InputField::Submit() {
 }
 
 void InputField::Show() {
-    label->SetText(VisibleEnd(masked ? Dots(text) : text, *label));
+    const std::string shown = masked ? Dots(text) : text;
+    label->SetText(Focused() == this ? VisibleEnd(shown, *label) : shown);
     placeholder->SetActive(text.empty());
     caret->SetActive(Focused() == this);
     caret->SetAnchoredPosition({label->PreferredSize().x, 0});

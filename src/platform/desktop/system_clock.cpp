@@ -12,11 +12,11 @@ public:
         return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     }
 
-    int UtcOffsetMinutes() const override {
-        const std::time_t now = std::time(nullptr);
+    int UtcOffsetMinutesAt(std::int64_t unixMilliseconds) const override {
+        const std::time_t moment = unixMilliseconds / 1000;
         std::tm local{};
         tzset();
-        localtime_r(&now, &local);
+        localtime_r(&moment, &local);
         return static_cast<int>(local.tm_gmtoff / 60);
     }
 };

@@ -22,11 +22,14 @@ using Journal = std::vector<JournalEntry>;
 class ManualClock : public Clock {
 public:
     std::int64_t UnixMilliseconds() const override { return start + std::llround(elapsedSeconds * 1000); }
-    int UtcOffsetMinutes() const override { return offsetMinutes; }
+    int UtcOffsetMinutesAt(std::int64_t moment) const override {
+        return offsetMinutes + (moment >= summerStart ? 60 : 0);
+    }
 
     std::int64_t start = 0;
     double elapsedSeconds = 0;
     int offsetMinutes = 0;
+    std::int64_t summerStart = INT64_MAX;
 };
 
 class JournalAudio : public Audio {
@@ -136,6 +139,10 @@ void HeadlessDevice::SetClock(std::int64_t unixMilliseconds, int utcOffsetMinute
     manual.start = unixMilliseconds;
     manual.elapsedSeconds = 0;
     manual.offsetMinutes = utcOffsetMinutes;
+}
+
+void HeadlessDevice::BeginSummerTimeAt(std::int64_t unixMilliseconds) {
+    static_cast<ManualClock&>(*clock).summerStart = unixMilliseconds;
 }
 
 std::string HeadlessDevice::GalleryFolder() const {

@@ -29,6 +29,8 @@ public:
 
     void AdvanceClock(double seconds);
     void SetClock(std::int64_t unixMilliseconds, int utcOffsetMinutes = 0);
+    /// From then on the zone is an hour further ahead.
+    void BeginSummerTimeAt(std::int64_t unixMilliseconds);
 
     /// Where pictures added to the gallery land, inside the data folder.
     std::string GalleryFolder() const;

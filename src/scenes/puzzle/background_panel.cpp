@@ -14,7 +14,7 @@ namespace {
 
 using theme::STEP;
 
-constexpr float HEADER_HEIGHT = 144;
+constexpr float HEADER_HEIGHT = 160;
 constexpr float STRIP_HEIGHT = 232;
 constexpr float PANEL_HEIGHT = HEADER_HEIGHT + STRIP_HEIGHT;
 /// Far enough down for its shadow to be off screen too.
@@ -46,9 +46,15 @@ class ChoiceRing : public Component {
 public:
     explicit ChoiceRing(std::function<bool()> isChosen) : isChosen(std::move(isChosen)) {}
 
-    void LateUpdate() override { Owner().parts.graphic->SetAlpha(isChosen() ? 1 : 0); }
+    void Start() override {
+        const Ref<QLSetGameBackground> table = FindComponent<QLSetGameBackground>();
+        table->onChosen.Subscribe(*this, &ChoiceRing::Show);
+        Show();
+    }
 
 private:
+    void Show() { Owner().parts.graphic->SetAlpha(isChosen() ? 1 : 0); }
+
     std::function<bool()> isChosen;
 };
 

@@ -61,10 +61,9 @@ void AddEyeMenu(const PuzzleStage& stage, Menu& menu) {
     row.SetActive(false);
     menu.eyeMenuButtons = row;
 
-    menu.buttonEyeMenuExit =
-        TrayButton(stage.canvas, "Button - Eye Menu Exit", anchor::BOTTOM_RIGHT, Icon::Close, tone::PAPER)
-            .OnTap(menu, &Menu::ExitEyeMenu)
-            .Owner();
+    menu.buttonEyeMenuExit = EyeButton(stage.canvas, "Button - Eye Menu Exit", Icon::Close, tone::PAPER)
+                                 .OnTap(menu, &Menu::ExitEyeMenu)
+                                 .Owner();
     menu.buttonEyeMenuExit->SetActive(false);
 }
 
@@ -79,6 +78,7 @@ void AddPreview(const PuzzleStage& stage, Menu& menu) {
 
     auto& preview = window.Add<PreviewController>();
     preview.previewFrame = window;
+    preview.area.x = std::max(preview.area.x, WorldSize().x - TRAY_WIDTH);
     preview.referenceImage = Picture(window, "Picture", Whole(PREVIEW_BORDER));
     preview.orignalImage = stage.game.referenceImage;
     IconButton(window, "Button - Close Preview", At(anchor::TOP_RIGHT, {0, 0}, Vec2(theme::FINGER)),

@@ -12,23 +12,33 @@ namespace {
 
 using theme::STEP;
 
-constexpr Insets TRAY_BUTTON_INSETS{20, 20, 20, 20};
+constexpr Insets EYE_BUTTON_INSETS{STEP, 20, STEP, 20};
+constexpr Insets MENU_BUTTON_INSETS{STEP / 2, 20, STEP, 20};
 constexpr float TRAY_BUTTON_ICON = 72;
 constexpr float TILE_ICON = 64;
 constexpr float TILE_CAPTION_HEIGHT = 40;
 
-}  // namespace
-
-Spot overlay::PlayArea() {
-    return Whole({.right = TRAY_WIDTH});
+Button& TrayButton(Object& object, Insets insets, Icon icon, Tone tone) {
+    auto& button = object.Add<Button>();
+    Glyph(ButtonFace(button, insets, tone), "Icon", Whole(), icon, TRAY_BUTTON_ICON, tone.content);
+    return button;
 }
 
-Button& overlay::TrayButton(Object& canvas, std::string name, Vec2 corner, Icon icon, Tone tone) {
-    auto& button =
-        Group(canvas, std::move(name), At(corner, {0, 0}, {TRAY_WIDTH, TRAY_END_ROOM})).Add<Button>();
-    Object& face = Rounded(Dress(button), "Face", Whole(TRAY_BUTTON_INSETS), tone.face).Owner();
-    Glyph(face, "Icon", Whole(), icon, TRAY_BUTTON_ICON, tone.content);
-    return button;
+void AddMenuButton(Object& canvas, Menu& menu) {
+    Object& object = Group(canvas, "Button - Game Menu", At(anchor::TOP_RIGHT, {0, 0}, TOP_BUTTON_SIZE));
+    TrayButton(object, MENU_BUTTON_INSETS, Icon::Menu, tone::ON_INK).OnTap(menu, &Menu::ShowMenu);
+    menu.buttonGameMenu = object;
+}
+
+}  // namespace
+
+Object& overlay::ButtonFace(Button& button, Insets insets, Tone tone) {
+    return Rounded(Dress(button), "Face", Whole(insets), tone.face).Owner();
+}
+
+Button& overlay::EyeButton(Object& canvas, std::string name, Icon icon, Tone tone) {
+    const Spot spot = At(anchor::BOTTOM_RIGHT, {0, 0}, {TRAY_WIDTH, TRAY_END_ROOM});
+    return TrayButton(Group(canvas, std::move(name), spot), EYE_BUTTON_INSETS, icon, tone);
 }
 
 Object& overlay::TileFace(Object& parent, std::string name, Tone tone, Icon icon, std::string caption) {
@@ -60,15 +70,11 @@ void BuildPuzzleOverlay(const PuzzleStage& stage) {
     AddPinchHint(stage);
     AddTopBar(canvas, menu);
     AddPreview(stage, menu);
-    menu.buttonEyeMenu =
-        TrayButton(canvas, "Button - Eye Menu", anchor::BOTTOM_RIGHT, Icon::Eye, tone::ON_INK)
-            .OnTap(menu, &Menu::ShowEyeMenu)
-            .Owner();
+    menu.buttonEyeMenu = EyeButton(canvas, "Button - Eye Menu", Icon::Eye, tone::ON_INK)
+                             .OnTap(menu, &Menu::ShowEyeMenu)
+                             .Owner();
     AddWinnerPanel(stage);
-    menu.buttonGameMenu =
-        TrayButton(canvas, "Button - Game Menu", anchor::TOP_RIGHT, Icon::Menu, tone::ON_INK)
-            .OnTap(menu, &Menu::ShowMenu)
-            .Owner();
+    AddMenuButton(canvas, menu);
     AddBlackout(canvas, menu);
     AddEyeMenu(stage, menu);
     AddPauseMenu(canvas, menu);

@@ -11,11 +11,13 @@ namespace quillory::overlay {
 using Menu = QLInGameMenuController;
 
 inline constexpr float TRAY_WIDTH = QLInputManager::TRAY_WIDTH;
+/// The top bar's flap and the menu button share the room at the top of the tray's strip.
+inline constexpr Vec2 TOP_BUTTON_SIZE{TRAY_WIDTH / 2, 136};
 
-/// The screen left of the tray.
-kit::Spot PlayArea();
-/// A button in the room at one end of the tray's strip: `corner` is TOP_RIGHT or BOTTOM_RIGHT.
-Button& TrayButton(Object& canvas, std::string name, Vec2 corner, Icon icon, kit::Tone tone);
+/// Dresses a button with a rounded face, which it answers.
+Object& ButtonFace(Button& button, Insets insets, kit::Tone tone);
+/// A button in the room at the bottom of the tray's strip.
+Button& EyeButton(Object& canvas, std::string name, Icon icon, kit::Tone tone);
 /// A rounded face that fills `parent`, with an icon over a small caption.
 Object& TileFace(Object& parent, std::string name, kit::Tone tone, Icon icon, std::string caption);
 Button& TileButton(Object& parent, std::string name, const kit::Spot& spot, Icon icon, std::string caption);

@@ -1,3 +1,4 @@
+#include "engine/input/gestures.h"
 #include "scenes/puzzle/overlay_parts.h"
 
 namespace quillory::overlay {
@@ -8,13 +9,12 @@ namespace {
 
 using theme::STEP;
 
-constexpr Vec2 BAR_SIZE{Menu::FLAP_HIDDEN_X - Menu::FLAP_SHOWN_X, 136};
+constexpr Vec2 BAR_SIZE{Menu::FLAP_HIDDEN_X - Menu::FLAP_SHOWN_X, TOP_BUTTON_SIZE.y};
 constexpr Vec2 SWITCH_SIZE{(BAR_SIZE.x - STEP) / 3, BAR_SIZE.y};
 constexpr Vec2 SWITCH_FACE{120, 68};
 constexpr float SWITCH_ICON = 52;
 constexpr float LABEL_HEIGHT = 40;
-/// The flap is narrower than the reach that a finger has on it.
-constexpr float FLAP_WIDTH = 64;
+constexpr Insets FLAP_INSETS{STEP, 20, STEP / 2, 20};
 constexpr float ARROW_SIZE = 64;
 
 void AddSwitchFace(Object& face, Tone tone, Icon icon) {
@@ -59,30 +59,29 @@ void AddSwitches(Object& bar, Menu& menu) {
     menu.fitToScreenLabel = AddCaption(look, "FIT");
 }
 
-/// The flap's ink reaches from its rounded corner back to the tray, and so is the bar's backdrop too.
+/// The flap's ink reaches from its rounded corner back into the tray, and so is the bar's backdrop too.
 void AddFlap(Object& frame, Menu& menu) {
-    Object& flap = Group(frame, "Flap", At(anchor::TOP_RIGHT, {0, 0}, {theme::FINGER, BAR_SIZE.y}));
+    Object& flap = Group(frame, "Flap", At(anchor::TOP_RIGHT, {0, 0}, TOP_BUTTON_SIZE));
     flap.SetLocalX(Menu::FLAP_SHOWN_X);
-    Blocker(flap, "Reach");
-    const Insets reach{theme::FINGER - FLAP_WIDTH, -theme::CORNER, -BAR_SIZE.x - theme::FINGER, 0};
-    Rounded(flap, "Face", Whole(reach), theme::INK);
-    menu.arrow = Glyph(flap, "Arrow", Right(ARROW_SIZE), Icon::ChevronLeft, ARROW_SIZE, theme::PAPER).Owner();
-    menu.arrow->SetPivot(anchor::CENTRE);
-    menu.arrow->SetAnchoredPosition({-ARROW_SIZE / 2, 0});
+    Rounded(flap, "Backdrop", Whole({.top = -theme::CORNER, .right = -BAR_SIZE.x - theme::FINGER}),
+            theme::INK);
+    Object& face =
+        ButtonFace(flap.Add<Button>().OnTap(menu, &Menu::ToggleTopMenu), FLAP_INSETS, tone::ON_INK);
+    menu.arrow = Glyph(face, "Arrow", Whole(), Icon::ChevronLeft, ARROW_SIZE, theme::PAPER).Owner();
     menu.arrow->SetRotation(Menu::ARROW_SHOWN_DEGREES);
-    flap.Add<Button>().OnTap(menu, &Menu::ToggleTopMenu);
     menu.barFlap = flap;
 }
 
 }  // namespace
 
 void AddTopBar(Object& canvas, Menu& menu) {
-    Object& area = Group(canvas, "Top Bar", PlayArea());
+    Object& area = Group(canvas, "Top Bar", Whole({.right = TOP_BUTTON_SIZE.x}));
     area.Add<Clipper>();
-    // The flap is measured from this frame's pivot, and meets the tray when it is hidden.
+    // The flap is measured from this frame's pivot. Folded, it lies in the tray's strip, clear of the board.
     AddFlap(Group(area, "Frame", At(anchor::TOP_RIGHT, {-Menu::FLAP_HIDDEN_X, 0}, {0, 0})), menu);
     menu.bar = Blocker(area, "Bar", At(anchor::TOP_RIGHT, {0, 0}, BAR_SIZE)).Owner();
     AddSwitches(*menu.bar, menu);
+    Gestures().onDragMove.Subscribe(menu, &Menu::MakeWayForPiece);
 }
 
 }  // namespace quillory::overlay

@@ -44,16 +44,17 @@ struct Parts {
 
 Object& AddConfetti(Object& panel) {
     Object& confetti = Group(panel, "Confetti");
-    const Particles::Recipe burst{.texture = ArtTexture("piece"),
-                                  .colors = {theme::AMBER, theme::TEAL, theme::PAPER},
-                                  .birthplace = {{0.35f, 0.35f}, {0.65f, 0.65f}},
-                                  .burst = 80,
-                                  .lifetime = {1.8f, 3},
-                                  .size = {48, 104},
-                                  .direction = {-10, 190},
-                                  .speed = {700, 1700},
-                                  .spin = {-240, 240},
-                                  .gravity = {0, -1000}};
+    const Particles::Recipe burst{
+        .texture = ArtTexture("piece"),
+        .colors = {theme::AMBER, theme::TEAL, theme::TEAL.Towards(theme::PAPER, 0.35f)},
+        .birthplace = {{0.35f, 0.35f}, {0.65f, 0.65f}},
+        .burst = 80,
+        .lifetime = {1.8f, 3},
+        .size = {48, 104},
+        .direction = {-10, 190},
+        .speed = {700, 1700},
+        .spin = {-240, 240},
+        .gravity = {0, -1000}};
     Group(confetti, "Pieces").Add<Particles>(burst);
     const Particles::Recipe twinkle{.texture = ArtTexture("sparkle"),
                                     .colors = {theme::AMBER, theme::PAPER},

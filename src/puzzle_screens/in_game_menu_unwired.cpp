@@ -1,0 +1,32 @@
+/// What the in-game menu can do that no flow asks of it.
+#include "core/sound_fx_manager.h"
+#include "puzzle/game_play_manager.h"
+#include "puzzle_screens/in_game_menu.h"
+#include "puzzle_screens/timer.h"
+#include "services/push_behaviour.h"
+
+namespace quillory {
+
+void QLInGameMenuController::StartClosingWidth() {
+    Tween(*menu)
+        .Value(MENU_CLOSING.x, 0, FOLD_SECONDS, &QLInGameMenuController::updateWidth)
+        .Ease(Ease::BackOut)
+        .RealTime()
+        .Then(&QLInGameMenuController::HideMenuImidiately);
+}
+
+void QLInGameMenuController::OnHelp() {
+    PlayClick();
+}
+
+void QLInGameMenuController::OnPushBackDisappear() {
+    PlayClick();
+    PushBackDialog->SetActive(false);
+    blackoutCollider->SetActive(false);
+    _isBackground = false;
+    Game().timer->Resume();
+    UnloadUnusedAssets();
+    PushBehaviour::WasPushOnGamePlay = false;
+}
+
+}  // namespace quillory
