@@ -1,8 +1,7 @@
 #include "store/discovery/keyword_index.h"
 
 #include <algorithm>
-#include <optional>
-
+#include <memory>
 
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
@@ -15,7 +14,7 @@ namespace quillory {
 namespace {
 
 Static<std::weak_ptr<QLMetaDataModel>> indexedCatalogue;
-Static<std::optional<KeywordIndex>> currentIndex;
+Static<std::shared_ptr<KeywordIndex>> currentIndex;
 
 std::u16string Comparable(std::string_view text) {
     return platform::ToUtf16(Utility::RemoveDiacritics(text));
@@ -30,10 +29,10 @@ Points TagPoints(int weight, std::size_t wordLength, std::size_t tagLength) {
 
 const KeywordIndex& KeywordIndex::Of(const CataloguePtr& catalogue) {
     if (indexedCatalogue->lock() != catalogue) {
-        *currentIndex = KeywordIndex(catalogue->_subCategoryModelList);
+        *currentIndex = std::make_shared<KeywordIndex>(catalogue->_subCategoryModelList);
         indexedCatalogue = catalogue;
     }
-    return currentIndex->value();
+    return **currentIndex;
 }
 
 KeywordIndex::KeywordIndex(const PackList& catalogue) {
@@ -105,8 +104,7 @@ ScoreTable KeywordIndex::Score(const Words& words, const PackList& packs, TagCas
 PackList SearchablePacks(const QLMetaDataModel& catalogue) {
     PackList packs = catalogue._subCategoryModelList;
     std::erase_if(packs, [](const PackPtr& pack) {
-        return pack->IsDailyfreeImage || pack->IsPremiumPack ||
-               !IsLive(*pack);
+        return pack->IsDailyfreeImage || pack->IsPremiumPack || !IsLive(*pack);
     });
     return packs;
 }

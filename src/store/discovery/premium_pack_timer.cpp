@@ -43,7 +43,7 @@ void QLPremiumPackTimer::MoveOnToNextPicture() {
 void QLPremiumPackTimer::ReadReleaseTime() {
     const GameDirector& director = Director();
     const PackPtr pack = director.MetaDataModel->GetPremiumSubcategory();
-    const auto next = static_cast<std::size_t>(director.PremiumImageIndex + 1);
+    const auto next = static_cast<std::size_t>(director.PremiumImageIndex) + 1;
     if (!pack || next >= pack->GetImageModels().size()) return;
     timerLimit = pack->GetImageModels()[next]->AvailableDate;
     remainingTime = timerLimit - director.CurrentDate;
