@@ -7,6 +7,19 @@
 
 namespace quillory {
 
+namespace {
+
+constexpr int UI_LAYER = 5;
+
+Object& AddHolder(Object& board, std::string name, const char* tag) {
+    Object& holder = board.AddChild(std::move(name));
+    holder.tag = tag;
+    holder.layer = UI_LAYER;
+    return holder;
+}
+
+}  // namespace
+
 Board::Board(const BoardDimensions& dimensions)
     : BoardGrid{dimensions.columns, dimensions.rows, dimensions.cellWidth, dimensions.cellHeight},
       dimensions(dimensions),
@@ -21,11 +34,11 @@ std::vector<Tile*> Board::GroupOf(const Tile& tile) const {
 }
 
 std::vector<std::vector<Tile*>> Board::GroupsOnBoard() const {
-    std::vector<std::vector<Tile*>> groups(tiles.size());
+    std::vector<std::vector<Tile*>> members(tiles.size());
     for (const Ref<Tile>& each : tiles) {
-        if (each->IsOnBoard()) groups[static_cast<std::size_t>(each->groupId)].push_back(each.Get());
+        if (each->IsOnBoard()) members[static_cast<std::size_t>(each->groupId)].push_back(each.Get());
     }
-    return groups;
+    return members;
 }
 
 void Board::InitializeTilePositionsArray() {
@@ -50,43 +63,43 @@ void Board::SetTilesOnTempPosition(const Tile& piece) {
     for (Tile* tile : GroupOf(piece)) MoveToStack(*tile, OffBoardIndex());
 }
 
-void Board::SelectGroup(const Tile& piece) const {
-    for (const Tile* tile : GroupOf(piece)) {
-        if (tile != &piece) tile->Owner().SetParent(piece.Owner());
+void Board::SelectGroup(const Tile& piece) {
+    childs.clear();
+    for (Object* child : GroupObject(piece.groupId).Children()) {
+        if (child != &piece.Owner()) childs.emplace_back(child);
     }
+    for (const Ref<Object>& child : childs) child->SetParent(piece.Owner());
 }
 
-void Board::UnselectGroup(const Tile& piece) const {
-    for (const Tile* tile : GroupOf(piece)) {
-        if (tile != &piece) tile->Owner().SetParent(GroupObject(piece.groupId));
-    }
+void Board::UnselectGroup(const Tile& piece) {
+    for (Object* child : piece.Owner().Children()) child->SetParent(GroupObject(piece.groupId));
 }
 
-void Board::CreateGroup(Tile& tile) {
-    Object& group = Owner().AddChild(std::to_string(tile.id));
-    group.tag = "TileGroup";
-    groupObjects[static_cast<std::size_t>(tile.id)] = group;
+void Board::CreateGroup(Tile& tile, int i) {
+    Object& group = AddHolder(Owner(), std::to_string(i), "TileGroup");
+    groupObjects[static_cast<std::size_t>(i)] = group;
     tile.Owner().SetParent(group, Keep::LocalValues);
-    tile.groupId = tile.id;
+    tile.groupId = i;
 }
 
 void Board::CreateAndAssignSortGroups() {
     sortGroupDictionary.assign(tiles.size() + 1, nullptr);
     // Last to first: where two groups lie equally deep, the one in the lower layer is then on top.
     for (std::size_t number = sortGroupDictionary.size(); number-- > 0;) {
-        Object& layer = Owner().AddChild(fmt::format("Sort Group {}", number));
-        layer.tag = "SortGroup";
-        sortGroupDictionary[number] = layer;
+        sortGroupDictionary[number] = AddHolder(Owner(), fmt::format("Sort Group {}", number), "SortGroup");
     }
     for (const Ref<Object>& group : groupObjects) {
         group->SetParent(*sortGroupDictionary.back(), Keep::LocalValues);
     }
 }
 
+int Board::DrawRotation() {
+    return Director().rotationEnabled ? RandomRange(0, TURNS_IN_CIRCLE) : 0;
+}
+
 void Board::Deal(Tile& tile) {
     tile.PutAway();
-    CreateGroup(tile);
-    tile.rotation = Director().rotationEnabled ? RandomRange(0, TURNS_IN_CIRCLE) : 0;
+    CreateGroup(tile, tile.id);
     tile.ApplyRotation();
     tile.cell->Show();
     tile.currentIndex = OffBoardIndex();
@@ -95,14 +108,20 @@ void Board::Deal(Tile& tile) {
 
 void Board::Restart() {
     InitializeTilePositionsArray();
-    for (const Ref<Tile>& tile : tiles) Deal(*tile);
+    for (const Ref<Tile>& tile : tiles) {
+        tile->rotation = DrawRotation();
+        Deal(*tile);
+    }
+    groups.clear();
     for (const Ref<Object>& layer : sortGroupDictionary) layer->Destroy();
     CreateAndAssignSortGroups();
 
     QLInputManager::Instance()->ResetInputManager();
     QLTileHandler::ForgetHeldGroups();
+    longPress = false;
     longPressTiles = nullptr;
-    _lockGroup = NO_GROUP;
+    _lockToBorders = false;
+    _lockGroup.clear();
 }
 
 }  // namespace quillory

@@ -2,7 +2,7 @@
 /// those.
 ///
 /// The objects hang as board / layer / group / piece. Groups and layers sit at the board's origin, so a
-/// piece's local position is its place on the board.
+/// piece's local position is its place on the board. A group's shadows hang beside its pieces, ahead of them.
 #pragma once
 
 #include <string>
@@ -31,8 +31,10 @@ public:
     std::vector<Ref<Tile>> tiles;
     /// By stack index.
     std::vector<TileStack> tilesPositions;
-    /// The piece of a running press on the locked group.
+    /// Whether a press on the locked group runs, and on which piece.
+    bool longPress = false;
     Ref<Tile> longPressTiles;
+    int longPressFingerIndex = -1;
 
     /// Half the height and the right edge of the two frames, from which the margin is derived.
     float GameplayBorderHeight = 0, GameplayBorderWidth = 0;
@@ -45,8 +47,10 @@ public:
     std::vector<std::vector<Tile*>> GroupsOnBoard() const;
     Object& GroupObject(int groupId) const { return *groupObjects.at(static_cast<std::size_t>(groupId)); }
 
-    bool BordersLocked() const { return _lockGroup != NO_GROUP; }
-    bool IsLocked(const Tile& tile) const { return tile.groupId == _lockGroup; }
+    bool BordersLocked() const { return _lockToBorders; }
+    /// Empty while no group is locked.
+    const std::string& LockGroupName() const { return _lockGroup; }
+    bool IsLocked(const Tile& tile) const { return LockGroupName() == GroupObject(tile.groupId).Name(); }
 
     /// Starts cutting the picture into the pieces; the game in play hears when that has ended.
     void MapTiles(platform::Bitmap picture);
@@ -58,8 +62,8 @@ public:
     /// Files them in the off-board stack.
     void SetTilesOnTempPosition(const Tile& piece);
     /// Hangs the rest of the group under `piece`, so that it moves and turns as one; and undoes that.
-    void SelectGroup(const Tile& piece) const;
-    void UnselectGroup(const Tile& piece) const;
+    void SelectGroup(const Tile& piece);
+    void UnselectGroup(const Tile& piece);
 
     /// Uncovers the groups that lay beneath this one, before it is lifted.
     void SetZAxisOnDragBegin(const Tile& piece);
@@ -67,7 +71,7 @@ public:
     void RepositionSortGroups(const Tile& piece);
     void ChangeZAxis(const Tile& piece, float z) const;
     /// Orders restored groups so that the smaller lie on the larger.
-    void SortGroupsForLoadedGameState() const;
+    void SortGroupsForLoadedGameState();
 
     /// Joins the group with every matching neighbour.
     void AddTileToGroup(Tile& selectedTile);
@@ -81,17 +85,17 @@ public:
     int GetZOrderForShadow(int groupCount) const { return GetZOrderForTile(groupCount) - 1; }
     void AdjustZOrder(Canvas& canvas, int groupCount, int index) const;
     void AdjustZOrderForShadow(Canvas& canvas, int groupCount, int index) const;
-    void SetZOrderRecursively(const Tile& piece) const;
+    void SetZOrderRecursively(const Object& sortGroup) const;
 
 private:
-    static constexpr int NO_GROUP = -1;
-
     void InitializeTilePositionsArray();
     TileStack& StackAt(int index) { return tilesPositions.at(static_cast<std::size_t>(index)); }
     void MoveToStack(Tile& tile, int index);
-    void CreateGroup(Tile& tile);
+    void CreateGroup(Tile& tile, int i);
     void CreateAndAssignSortGroups();
-    /// As a piece is at the start of a game: in the tray, alone, and turned at random if the option is on.
+    /// At random if the rotation option is on.
+    static int DrawRotation();
+    /// As a piece is at the start of a game: in the tray, and alone.
     void Deal(Tile& tile);
 
     Task CutPicture();
@@ -102,6 +106,8 @@ private:
     int LayerOf(const Tile& piece) const;
     void SetZAxisOnDragEnd(const Tile& piece);
     void SetDepthOfGroupsBeneath(const Tile& piece, float z);
+    /// Orders `groups` by their numbers of children, and keeps the order of equals.
+    void InsertionSort();
 
     void CheckSideTile(int tilePosition, const Tile& tile, int sideId, Tile& selectedTile);
     bool rotationWisePair(const Tile& neighbourTile, const Tile& tileScript) const;
@@ -113,7 +119,12 @@ private:
     std::vector<Ref<Object>> groupObjects;
     /// Layer k holds the dropped groups of k + 1 pieces, and the last those that were never dropped.
     std::vector<Ref<Object>> sortGroupDictionary;
-    int _lockGroup = NO_GROUP;
+    /// From the smallest to the largest; only of a restored board.
+    std::vector<Ref<Object>> groups;
+    /// What the piece selected last carries.
+    std::vector<Ref<Object>> childs;
+    bool _lockToBorders = false;
+    std::string _lockGroup;
 };
 
 }  // namespace quillory

@@ -46,7 +46,8 @@ Task Board::CutPicture() {
     InitializeTilePositionsArray();
     Game().inventoryTiles->InitializeListView();
     Game().inventoryTiles->Owner().SetActive(false);
-    const Ref<QLGameLoadingProgress> bar = FindWithTag(QLGameLoadingProgress::TAG)->Get<QLGameLoadingProgress>();
+    const Ref<QLGameLoadingProgress> bar =
+        FindWithTag(QLGameLoadingProgress::TAG)->Get<QLGameLoadingProgress>();
 
     // The pace follows the clock, so a frame cuts every piece that has fallen due since the last.
     const double start = Time().now;
@@ -64,7 +65,8 @@ Task Board::CutPicture() {
 }
 
 bool Board::CutPiece(Tile& tile) {
-    const std::string file = fmt::format("{}/{}/{}.png", dimensions.isHD ? "HD" : "SD", PieceCount(), tile.id);
+    const std::string file =
+        fmt::format("{}/{}/{}.png", dimensions.isHD ? "HD" : "SD", PieceCount(), tile.id);
     const platform::Bitmap mask = Utility::RetriveReadableTexture(file);
     if (mask.width != dimensions.tileWidth || mask.height != dimensions.tileWidth) {
         LogError("~~~ The piece mask \"{}\" is missing or damaged; the next launch installs it again", file);
@@ -79,7 +81,8 @@ bool Board::CutPiece(Tile& tile) {
     tile.Owner().Add<MousePositionShadow>(tile);
     tile.Owner().Add<QLTileHandler>(tile);
 
-    tile.cell = Game().inventoryTiles->AddCell();
+    tile.rotation = DrawRotation();
+    tile.cell = Game().inventoryTiles->AddCell(tile.rotation);
     tile.cell->refTile = tile;
     tile.cell->image->SetTexture(texture);
     Deal(tile);
@@ -103,7 +106,8 @@ void Board::FinishCutting() {
 }
 
 void Board::ReportPieceCounts() const {
-    const auto onBoard = std::ranges::count_if(tiles, [](const Ref<Tile>& each) { return each->IsOnBoard(); });
+    const auto onBoard =
+        std::ranges::count_if(tiles, [](const Ref<Tile>& each) { return each->IsOnBoard(); });
     const auto inTray =
         std::ranges::count_if(tiles, [](const Ref<Tile>& each) { return each->cell->Owner().ActiveSelf(); });
     const std::string line = fmt::format("{} Board {} {} Panel {} {}", PieceCount(), onBoard,

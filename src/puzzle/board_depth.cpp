@@ -13,6 +13,7 @@ int Board::LayerOf(const Tile& piece) const {
 void Board::ChangeZAxis(const Tile& piece, float z) const {
     for (Tile* tile : GroupOf(piece)) {
         tile->Owner().SetZ(z);
+        if (tile->shadowRef) tile->shadowRef->SetZ(z + Tile::SHADOW_DEPTH);
         if (tile->rest) tile->rest->z = z;
     }
 }
@@ -47,10 +48,17 @@ void Board::SetDepthOfGroupsBeneath(const Tile& piece, float z) {
     }
 }
 
-void Board::SortGroupsForLoadedGameState() const {
-    std::vector<Ref<Object>> groups = groupObjects;
-    std::ranges::stable_sort(groups, {}, [](const Ref<Object>& group) { return group->ChildCount(); });
+void Board::SortGroupsForLoadedGameState() {
+    if (groups.empty()) groups = groupObjects;
+    InsertionSort();
     for (const Ref<Object>& group : groups) group->SetAsFirstSibling();
+}
+
+void Board::InsertionSort() {
+    const auto size = [](const Ref<Object>& group) { return group->ChildCount(); };
+    for (auto next = groups.begin(); next != groups.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(groups.begin(), next, size(*next), {}, size), next, next + 1);
+    }
 }
 
 }  // namespace quillory

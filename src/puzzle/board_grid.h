@@ -30,9 +30,11 @@ struct BoardGrid {
     /// Margin columns on either side, and margin rows below and above.
     int extraHorizontalTileSpace = 0, extraVerticalTileSpace = 0;
 
+    int ExtraHorizontalTileSpace() const { return extraHorizontalTileSpace; }
+    int ExtraVerticalTileSpace() const { return extraVerticalTileSpace; }
     int PieceCount() const { return columns * rows; }
-    int newColumns() const { return columns + 2 * extraHorizontalTileSpace; }
-    int newRows() const { return rows + 2 * extraVerticalTileSpace; }
+    int newColumns() const { return columns + 2 * ExtraHorizontalTileSpace(); }
+    int newRows() const { return rows + 2 * ExtraVerticalTileSpace(); }
     /// The stack of the pieces that lie in no cell. It follows those of the cells.
     int OffBoardIndex() const { return newColumns() * newRows(); }
 

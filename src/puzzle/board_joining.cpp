@@ -4,6 +4,7 @@
 #include "core/sound_fx_manager.h"
 #include "puzzle/board.h"
 #include "puzzle/game_play_manager.h"
+#include "puzzle/piece_shadow.h"
 #include "puzzle_screens/glow_effect.h"
 
 namespace quillory {
@@ -14,7 +15,7 @@ constexpr int CORNERS_TO_LOCK = 3;
 
 GlowEffect& AddGlow(const Tile& tile) {
     auto& glow = tile.Owner().Add<GlowEffect>();
-    glow.glowMaterial = tile.image;
+    glow.glowMaterial = tile.glowMaterial;
     return glow;
 }
 
@@ -50,11 +51,12 @@ bool Board::rotationWisePair(const Tile& neighbourTile, const Tile& tileScript) 
 }
 
 void Board::AddChildsToParent(int fromGroup, int toGroup, Tile& selectedTile) {
+    if (IsLocked(TileAt(fromGroup))) _lockGroup = GroupObject(toGroup).Name();
     for (Tile* tile : GroupOf(TileAt(fromGroup))) {
         tile->Owner().SetParent(GroupObject(toGroup), Keep::LocalValues);
         tile->groupId = toGroup;
+        tile->Shadow().OnMousePositionDeactive();
     }
-    if (_lockGroup == fromGroup) _lockGroup = toGroup;
 
     if (!IsCompleted()) {
         AddGlow(selectedTile).Glow();
@@ -70,7 +72,9 @@ void Board::CheckLockToBorders(const Tile& selectedTile) {
     const auto isAtHomeInGroup = [&](int id) {
         return TileAt(id).groupId == selectedTile.groupId && TileAt(id).currentIndex == IndexOf(HomeCell(id));
     };
-    if (std::ranges::count_if(corners, isAtHomeInGroup) >= CORNERS_TO_LOCK) _lockGroup = selectedTile.groupId;
+    if (std::ranges::count_if(corners, isAtHomeInGroup) < CORNERS_TO_LOCK) return;
+    _lockToBorders = true;
+    _lockGroup = GroupObject(selectedTile.groupId).Name();
 }
 
 bool Board::IsCompleted() const {

@@ -21,8 +21,8 @@ void Board::AdjustZOrderForShadow(Canvas& canvas, int groupCount, int index) con
     canvas.SetSortingOrder(GetZOrderForShadow(groupCount) + 2 * index);
 }
 
-void Board::SetZOrderRecursively(const Tile& piece) const {
-    for (Tile* tile : GroupObject(piece.groupId).Parent()->GetAllInChildren<Tile>()) tile->SetSorting(1);
+void Board::SetZOrderRecursively(const Object& sortGroup) const {
+    for (Tile* tile : sortGroup.GetAllInChildren<Tile>()) tile->SetSorting(1);
 }
 
 }  // namespace quillory

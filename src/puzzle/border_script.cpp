@@ -33,10 +33,12 @@ Vec2 BorderScript::CanvasSize(int pieceCount, bool isHD) {
 void BorderScript::Start() {
     Board& board = Game().Board();
     const Vec2 size = CanvasSize(board.PieceCount(), board.dimensions.isHD);
-    const Rect inner = Rect::Around({PICTURE_WIDTH / 2, 0}, size);
+    const float canvasWidth = size.x, canvasHeight = size.y;
+    const float widthOffset = (PICTURE_WIDTH - canvasWidth) / 2;
+    const Rect inner{{widthOffset, -canvasHeight / 2}, {widthOffset + canvasWidth, canvasHeight / 2}};
     if (isOuterBorder) {
-        const Rect outer = inner.Grown(size.y * (OUTER_SCALE - 1) / 2);
-        const float besideTray = size.y * ScreenSize().x / ScreenSize().y - QLInputManager::TRAY_WIDTH;
+        const Rect outer = inner.Grown(canvasHeight * (OUTER_SCALE - 1) / 2);
+        const float besideTray = canvasHeight * ScreenSize().x / ScreenSize().y - QLInputManager::TRAY_WIDTH;
         PlaceParts(outer);
         board.OuterBorderHeight = outer.max.y;
         board.OuterBorderWidth = std::max(OUTER_SCALE * inner.max.x, besideTray);
@@ -56,7 +58,8 @@ void BorderScript::PlaceParts(const Rect& frame) {
     Put(topLine, frame.At(anchor::TOP), {lineWidth, lengths.x});
     Put(bottomLine, frame.At(anchor::BOTTOM), {lineWidth, lengths.x});
 
-    const Vec2 cornerSize(topRightCorner->Size().x);
+    const float cornerWidth = topRightCorner->Size().x;
+    const Vec2 cornerSize(cornerWidth);
     const Rect corners = frame.Grown(-lineWidth / 2);
     Put(topLeftCorner, corners.At(anchor::TOP_LEFT), cornerSize);
     Put(topRightCorner, corners.At(anchor::TOP_RIGHT), cornerSize);

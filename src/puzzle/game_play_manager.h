@@ -27,6 +27,7 @@ public:
     Ref<Object> winnerScreen;
     Ref<Object> ParticleEffect;
     Ref<FBListViewController> inventoryTiles;
+    Ref<Camera> inventoryCamera;
     LayerMask inventoryMask = ALL_LAYERS;
     Ref<Timer> timer;
     Ref<QLBackgroundScrollViewController> bgList;
@@ -36,6 +37,8 @@ public:
     Ref<Object> TouchDisablerObject;
     Ref<PinchZoomTutorial> TutorialScript;
 
+    /// The seconds of the finished picture's settle.
+    float snapTime = 0.5f;
     ProgressPtr progressModel;
     /// A piece is being pulled out of the tray.
     bool isPiece = false;
@@ -77,7 +80,8 @@ public:
 
 private:
     /// An analytics event with the pack, the picture, the piece count and the rotation option.
-    using PuzzleEvent = void (*)(const std::string&, const std::string&, const std::string&, const std::string&);
+    using PuzzleEvent = void (*)(const std::string&, const std::string&, const std::string&,
+                                 const std::string&);
 
     void FindOrCreateProgress();
     void SetProgress(int count);

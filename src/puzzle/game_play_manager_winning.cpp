@@ -29,17 +29,11 @@ void ShowPulse(const Board& board, const Pulse& pulse) {
     board.ShowGlowOnTiles(pulse.rise, pulse.fall, pulse.top, NO_GLOW);
 }
 
-void RestShadows(const Board& board, const Tile& piece) {
-    for (const Tile* tile : board.GroupOf(piece)) {
-        tile->Owner().Require<MousePositionShadow>().OnMousePositionDeactive();
-    }
-}
-
 }  // namespace
 
 void GamePlayManager::OnTileSnapped(Tile& snappedTile) {
-    RestShadows(*_board, snappedTile);
     _board->UnselectGroup(snappedTile);
+    for (const Tile* tile : _board->GroupOf(snappedTile)) tile->Shadow().OnMousePositionDeactive();
     _board->UpdateTilesInTilesPositionsArray(snappedTile);
     _board->AddTileToGroup(snappedTile);
     _board->CheckLockToBorders(snappedTile);
@@ -76,10 +70,11 @@ void GamePlayManager::RecordWin() {
 void GamePlayManager::SettlePicture(Tile& firstTile, Vec2 settlePoint) {
     _board->SelectGroup(firstTile);
     for (const Ref<Tile>& tile : _board->tiles) tile->rotation = 0;
-    RestShadows(*_board, firstTile);
-    Tween(firstTile.Owner()).TurnTo(0, SETTLE_SECONDS).Ease(Ease::QuadOut);
+    firstTile.Shadow().RestCarriedShadows();
+    snapTime = SETTLE_SECONDS;
+    Tween(firstTile.Owner()).TurnTo(0, snapTime).Ease(Ease::QuadOut);
     Tween(firstTile.Owner())
-        .Move(settlePoint, SETTLE_SECONDS)
+        .Move(settlePoint, snapTime)
         .Ease(Ease::QuadOut)
         .Then(&GamePlayManager::FinishGameActivities);
 }
@@ -92,7 +87,8 @@ void GamePlayManager::FinishGameActivities() {
 }
 
 void GamePlayManager::ShowCongratulationsScreen() {
-    if (Object* music = FindObject(SoundFxManager::MUSIC_OBJECT)) Tween(*music).Volume(0, CELEBRATION_SECONDS);
+    if (Object* music = FindObject(SoundFxManager::MUSIC_OBJECT))
+        Tween(*music).Volume(0, CELEBRATION_SECONDS);
     Sounds().PlayPuzzleCompletion1();
     ParticleEffect->SetActive(true);
     Invoke(&GamePlayManager::WinnerScreen, CELEBRATION_SECONDS);

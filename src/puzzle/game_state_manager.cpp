@@ -24,14 +24,6 @@ std::string FileNameOf(const QLProgressModel& progress) {
         {director.puzzleType, director.rotationEnabled, director.timerEnabled});
 }
 
-/// Empty for a missing file. The reader would close a text that was cut short, and give half a board.
-QLGameStateModel ReadSavedBoard(const std::string& fileName) {
-    const std::optional<std::string> text = Utility::LoadCurrentPuzzleLocally(fileName);
-    if (!text) return {};
-    if (std::ranges::count(*text, '{') != std::ranges::count(*text, '}')) throw JsonError("it is cut short");
-    return QLGameStateModel(JsonNode::ParseDocument(*text).AsObject());
-}
-
 /// Answers whether the file was written.
 bool Write(const std::string& fileName, const std::function<void()>& write) {
     try {
@@ -86,7 +78,8 @@ float GameStateManager::LoadGameState(Board& board, const QLProgressModel& progr
     float timeSpent = 0;
     const std::string fileName = FileNameOf(progressModel);
     try {
-        const QLGameStateModel saved = ReadSavedBoard(fileName);
+        const std::optional<std::string> text = Utility::LoadCurrentPuzzleLocally(fileName);
+        const QLGameStateModel saved = text ? ReadSavedBoard(*text) : QLGameStateModel();
         groups = CheckSavedBoard(saved, board, Director().rotationEnabled);
         timeSpent = saved.TimeSpent;
     } catch (const std::runtime_error& failure) {
@@ -111,7 +104,8 @@ void GameStateManager::RearrangeTiles(Board& board, const RestoredGroup& group) 
         piece.SetLocalPosition(position);
         piece.SetZ(std::clamp(group.z, layerDepth, layerDepth + Board::COVERED_DEPTH));
         piece.SetActive(true);
-        piece.Require<MousePositionShadow>().OnMousePositionDeactive();
+        tile.Shadow().OnCreateShadow();
+        tile.Shadow().OnMousePositionDeactive();
     }
 }
 

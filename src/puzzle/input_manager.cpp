@@ -28,7 +28,10 @@ Ref<QLInputManager> QLInputManager::Instance() {
 void QLInputManager::Awake() {
     _inputMgr = this;
     isHDDevice = Utility::IsHDDevice();
-    ScreenSize = (WorldSize() - Vec2{TRAY_WIDTH, 0}) * PLAY_AREA_SCALE;
+    parentObject = CreateObject("ZoomParentObject");
+    const float screenWidth = (WorldSize().x - TRAY_WIDTH) * PLAY_AREA_SCALE;
+    const float screenHeight = WORLD_HEIGHT * PLAY_AREA_SCALE;
+    ScreenSize = {screenWidth, screenHeight};
 }
 
 void QLInputManager::OnEnable() {
@@ -103,7 +106,8 @@ Vec2 QLInputManager::Overshoot(Vec2 position) const {
 /// On SD devices the gameplay canvas has half as many units.
 void QLInputManager::MoveGameplayAlong() {
     GameplayCanvasContainer->SetScale(BorderCanvasContainer->Scale());
-    GameplayCanvasContainer->SetLocalPosition(BorderCanvasContainer->LocalPosition() / (isHDDevice ? 1.f : 2.f));
+    GameplayCanvasContainer->SetLocalPosition(BorderCanvasContainer->LocalPosition() /
+                                              (isHDDevice ? 1.f : 2.f));
 }
 
 /// A new gesture takes the view over from the springs of the last.

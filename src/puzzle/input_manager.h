@@ -69,16 +69,21 @@ private:
     void HandleOnPinchBegin(const Pinch& pinch);
     void HandleOnPinchMove(const Pinch& pinch);
     void HandleOnPinchEnd(const Pinch& pinch);
-    void ZoomCanvasContainer(Vec2 pos1, Vec2 pos2, float step);
-    void scaleFromPosition(float scale, Vec2 pivot);
+    void ZoomCanvasContainer(Vec2 pos1, Vec2 pos2, float d);
+    void ZoomAbout(Vec2 pivot, float scale);
+    void scaleFromPosition(Object& container, float scale, Vec2 pivot);
     void SpringToZoomEdge();
     Task ZoomSpringAnimation(float target, float zoomTime);
 
     static inline Ref<QLInputManager> _inputMgr;
 
     std::vector<int> activeTileGroups;
-    /// The last zoom's pivot, in the world.
+    /// The last step of a pinch, and the point between its fingers in the world.
+    float scale_factor = 0.07f;
     Vec2 midPoint{0};
+    /// The container hangs under this for the length of a zoom step. It lies at `prevPos`, the last pivot.
+    Ref<Object> parentObject;
+    Vec2 prevPos{0};
     /// The play area in canvas units, scaled by 1.25.
     Vec2 ScreenSize{0};
     int panFinger = 0;

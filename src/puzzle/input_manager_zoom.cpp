@@ -65,22 +65,37 @@ void QLInputManager::HandleOnPinchEnd(const Pinch& pinch) {
     canPinch = false;
 }
 
-void QLInputManager::ZoomCanvasContainer(Vec2 pos1, Vec2 pos2, float step) {
+void QLInputManager::ZoomCanvasContainer(Vec2 pos1, Vec2 pos2, float d) {
     midPoint = ScreenToWorld((pos1 + pos2) / 2.0f);
-    step = std::clamp(step, -LARGEST_STEP, LARGEST_STEP);
+    scale_factor = std::clamp(d, -LARGEST_STEP, LARGEST_STEP);
     const float scale = BorderCanvasContainer->Scale().x;
-    const bool resisted = step > 0 ? scale + step > MAXSCALE : scale < MIN_SCALE;
-    const float ease = resisted ? 1 - ZoomOvershoot(scale + step) : 1;
-    scaleFromPosition(scale + step * ease * ease, resisted && step < 0 ? PlayAreaCentre() : midPoint);
+    const bool resisted = d > 0 ? scale + scale_factor > MAXSCALE : scale < MIN_SCALE;
+    const float ease = resisted ? 1 - ZoomOvershoot(scale + scale_factor) : 1;
+    ZoomAbout(resisted && d < 0 ? PlayAreaCentre() : midPoint, scale + scale_factor * ease * ease);
 }
 
 /// The point of the board under the pivot stays there, as far as the limits allow.
-void QLInputManager::scaleFromPosition(float scale, Vec2 pivot) {
-    Object& view = *BorderCanvasContainer;
-    const Vec2 position = pivot + (view.LocalPosition() - pivot) * (scale / view.Scale().x);
-    view.SetScale(scale);
-    view.SetLocalPosition(WithinLimits(position));
+void QLInputManager::ZoomAbout(Vec2 pivot, float scale) {
+    Object& container = *BorderCanvasContainer;
+    Object& canvas = *container.Parent();
+    if (parentObject->Parent() != &canvas) parentObject->SetParent(canvas);
+    parentObject->SetScale(container.Scale());
+    container.SetParent(*parentObject);
+    scaleFromPosition(container, scale, pivot);
+    container.SetParent(canvas);
+
+    container.SetLocalPosition(WithinLimits(container.LocalPosition()));
     MoveGameplayAlong();
+}
+
+void QLInputManager::scaleFromPosition(Object& container, float scale, Vec2 pivot) {
+    if (pivot != prevPos) {
+        const Vec2 place = container.WorldPosition();
+        parentObject->SetWorldPosition(pivot);
+        container.SetWorldPosition(place);
+        prevPos = pivot;
+    }
+    parentObject->SetScale(scale);
 }
 
 void QLInputManager::SpringToZoomEdge() {
@@ -96,10 +111,10 @@ Task QLInputManager::ZoomSpringAnimation(float target, float zoomTime) {
         const float start = BorderCanvasContainer->Scale().x;
         const Vec2 pivot = start > target ? midPoint : PlayAreaCentre();
         for (float passed = Time().delta; passed < zoomTime; passed += Time().delta) {
-            scaleFromPosition(Lerp(start, target, passed / zoomTime), pivot);
+            ZoomAbout(pivot, Lerp(start, target, passed / zoomTime));
             co_await NextFrame();
         }
-        scaleFromPosition(target, pivot);
+        ZoomAbout(pivot, target);
         isZooming = false;
     }
     SpringToEdge();

@@ -1,5 +1,6 @@
-/// A piece's drop shadow: a dark copy that hangs under it and falls to the lower right however it is turned.
-/// All of it does nothing while the shadow option is off.
+/// A piece's drop shadow: a dark copy that falls to the lower right however the piece is turned. It hangs
+/// beside its piece, and under the carrier while the group moves. There is none while the shadow option is
+/// off.
 #pragma once
 
 #include "core/prelude.h"
@@ -13,15 +14,17 @@ class MousePositionShadow : public Component {
 public:
     explicit MousePositionShadow(Tile& tile);
 
-    /// The shadow falls as from a lifted piece, or as from one at rest. It is made when first needed.
+    /// The shadows of this piece and of those that it carries fall as from lifted pieces, or as at rest.
     void OnMousePositionActive();
-    void OnMousePositionDeactive();
+    void RestCarriedShadows() const;
+    /// Hangs the shadow first in the piece's group, at rest.
+    void OnMousePositionDeactive() const;
     void OnCreateShadow();
-    void DestroyShadow();
+    void DestroyShadow() const;
 
 private:
     void CreateShadow();
-    void Cast(Vec2 offsetOnScreen);
+    static void MakeAllBlack(const Object& copy);
 
     Ref<Tile> tile;
 };

@@ -77,7 +77,7 @@ void PowerUpManager::FlyToTray(Tile& tile, float delay) {
     Object& piece = tile.Owner();
     Game().Board().SetTilesOnTempPosition(tile);
     piece.parts.collider->SetEnabled(false);
-    piece.Require<MousePositionShadow>().DestroyShadow();
+    tile.Shadow().DestroyShadow();
     tile.rest.reset();
 
     const auto fly = [&](Tweening& tween, std::function<void()> then) {
@@ -86,7 +86,8 @@ void PowerUpManager::FlyToTray(Tile& tile, float delay) {
     const float seconds = delay + FLIGHT_SECONDS;
     fly(Tween(piece).MoveInWorld(_collectionObject->WorldPosition(), seconds),
         [landed = Ref<Tile>(tile)] { Game().TileCollected(*landed); });
-    fly(Tween(piece).Scale(Vec2(LANDING_SCALE), seconds), [landed = Ref<Tile>(tile)] { ResetScale(*landed); });
+    fly(Tween(piece).Scale(Vec2(LANDING_SCALE), seconds),
+        [landed = Ref<Tile>(tile)] { ResetScale(*landed); });
 }
 
 void PowerUpManager::ResetScale(Tile& tile) {

@@ -19,8 +19,21 @@ void Require(bool holds, const char* what, int id, const char* otherwise) {
     if (!holds) throw JsonError(fmt::format("{} {} {}", what, id, otherwise));
 }
 
+/// An absent number rightly reads as 0, but so does whatever is no number.
+void CheckNumbers(const JsonNode& record, std::initializer_list<const char*> keys, bool whole) {
+    for (const char* key : keys) {
+        const JsonNode& node = record[key];
+        const bool spellsZero =
+            node.Count() == 0 && node.AsText().find_first_not_of("0.,+- ") == std::string::npos;
+        const bool readsAsZero = whole ? node.AsInt() == 0 : node.AsFloat() == 0;
+        if (readsAsZero && !spellsZero) throw JsonError(fmt::format("a \"{}\" is not a number", key));
+    }
+}
+
 void CheckPiece(const QLGameStateTileModel& piece, bool rotationEnabled, std::vector<bool>& seen) {
-    const auto require = [&](bool holds, const char* otherwise) { Require(holds, "piece", piece.Id, otherwise); };
+    const auto require = [&](bool holds, const char* otherwise) {
+        Require(holds, "piece", piece.Id, otherwise);
+    };
     require(piece.Id >= 0 && piece.Id < std::ssize(seen), "is not of this board");
     require(!seen[static_cast<std::size_t>(piece.Id)], "is listed twice");
     seen[static_cast<std::size_t>(piece.Id)] = true;
@@ -33,7 +46,9 @@ void CheckPiece(const QLGameStateTileModel& piece, bool rotationEnabled, std::ve
 }
 
 RestoredGroup Reshape(const QLGameStateTileGroupModel& saved, const BoardGrid& grid) {
-    const auto require = [&](bool holds, const char* otherwise) { Require(holds, "group", saved.Id, otherwise); };
+    const auto require = [&](bool holds, const char* otherwise) {
+        Require(holds, "group", saved.Id, otherwise);
+    };
     const QLGameStateTileModel& first = *std::ranges::min_element(saved.Tiles, {}, &QLGameStateTileModel::Id);
     require(first.Id == saved.Id, "is not numbered after its first piece");
 
@@ -66,9 +81,24 @@ void BringWithinReach(RestoredGroup& group, const BoardGrid& grid) {
 
 }  // namespace
 
+QLGameStateModel ReadSavedBoard(const std::string& text) {
+    if (std::ranges::count(text, '{') != std::ranges::count(text, '}')) throw JsonError("it is cut short");
+    const JsonNode document = JsonNode::ParseDocument(text);
+    CheckNumbers(document.AsObject(), {"timeSpent"}, false);
+    for (const JsonNode& group : document["tileGroups"].AsList()) {
+        CheckNumbers(group, {"id"}, true);
+        for (const JsonNode& piece : group["tiles"].AsList()) {
+            CheckNumbers(piece, {"id", "currentIndex", "groupIndex", "rot"}, true);
+            CheckNumbers(piece["pos"], {"x", "y", "z"}, false);
+        }
+    }
+    return QLGameStateModel(document);
+}
+
 std::vector<RestoredGroup> CheckSavedBoard(const QLGameStateModel& saved, const BoardGrid& grid,
                                            bool rotationEnabled) {
-    if (!std::isfinite(saved.TimeSpent) || saved.TimeSpent < 0) throw JsonError("the time spent is impossible");
+    if (!std::isfinite(saved.TimeSpent) || saved.TimeSpent < 0)
+        throw JsonError("the time spent is impossible");
     std::vector<bool> seen(static_cast<std::size_t>(grid.PieceCount()));
     std::vector<RestoredGroup> groups;
     for (const QLGameStateTileGroupModel& group : saved.TileGroups) {

@@ -1,6 +1,7 @@
 /// Checks a saved board against the board that it is to be laid on, before any piece is touched.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/model/saved_board.h"
@@ -21,6 +22,9 @@ struct RestoredGroup {
     float z = 0;
     std::vector<Piece> pieces;
 };
+
+/// Throws JsonError for what the lenient reader would pass over: a text cut short, or a word for a number.
+QLGameStateModel ReadSavedBoard(const std::string& text);
 
 /// The groups that have pieces on the board. Throws JsonError, with the reason, when anything does not fit.
 /// Stack indexes are not used, as they hold only for the margin under which they were saved.

@@ -31,4 +31,12 @@ void TouchHandler::OnDragEnd(const Pointer& pointer) {
     dragFingerIndex = TouchComponentBase::NO_FINGER;
 }
 
+void SwipeHandler::RaiseSwipe(int finger, Vec2 position, Vec2 swipeVelocity) {
+    fingerIndex = finger;
+    fingerPos = position;
+    velocity = swipeVelocity;
+    OnSwipe.Raise(*this);
+    Send(message);
+}
+
 }  // namespace quillory

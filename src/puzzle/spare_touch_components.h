@@ -1,4 +1,4 @@
-/// Two touch components that can be put on scene objects. No scene of the game has them.
+/// Touch components that can be put on scene objects. No scene of the game has them.
 #pragma once
 
 #include "engine/input/pointer.h"
@@ -9,6 +9,7 @@ namespace quillory {
 /// Remembers which object a drag began on, for as long as the drag runs.
 class TouchHandler : public Component {
 public:
+    int requiredTapCount = 0;
     int dragFingerIndex = TouchComponentBase::NO_FINGER;
     Ref<Object> selection;
 
@@ -21,6 +22,20 @@ public:
 private:
     void OnDragBegin(const Pointer& pointer);
     void OnDragEnd(const Pointer& pointer);
+};
+
+/// Hears from the touch router of each swipe that begins on its collider.
+class SwipeHandler : public TouchComponentBase {
+public:
+    EventHandler<SwipeHandler> OnSwipe;
+    Message message{"OnSwipe"};
+
+    /// Of the last swipe, in pixels a second.
+    Vec2 Velocity() const { return velocity; }
+    void RaiseSwipe(int finger, Vec2 position, Vec2 swipeVelocity);
+
+private:
+    Vec2 velocity{0};
 };
 
 class FingerUpEventRelay : public Component, public PressHandler {

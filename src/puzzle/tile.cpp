@@ -11,6 +11,8 @@ namespace quillory {
 
 namespace {
 
+constexpr float TURN_SECONDS = 0.127f;
+
 void Sort(Object& object, int order, const Ref<Camera>& camera) {
     Canvas& canvas = object.parts.canvas ? *object.parts.canvas : object.Add<Canvas>();
     canvas.SetOverrideSorting(true);
@@ -20,9 +22,20 @@ void Sort(Object& object, int order, const Ref<Camera>& camera) {
 
 }  // namespace
 
+MousePositionShadow& Tile::Shadow() const {
+    return Owner().Require<MousePositionShadow>();
+}
+
 void Tile::ApplyRotation() {
     Owner().SetRotation(AngleOf(rotation));
     cell->Turn(rotation);
+}
+
+void Tile::ApplyRotation(Vec2 target, Component& receiver, std::function<void()> message) const {
+    ApplyRotationToShadows();
+    // The turn comes first, so that it has ended when the move's completion runs.
+    receiver.Tween(Owner()).TurnTo(AngleOf(rotation), TURN_SECONDS).Ease(Ease::ExpoOut);
+    receiver.Tween(Owner()).Move(target, TURN_SECONDS).Ease(Ease::ExpoOut).Then(std::move(message));
 }
 
 void Tile::ApplyRotationToShadows() const {
@@ -30,7 +43,7 @@ void Tile::ApplyRotationToShadows() const {
     for (Tile* carried : Owner().GetAllInChildren<Tile>()) carried->rotation = next;
 }
 
-void Tile::SetSorting(int order, Ref<Camera> camera) {
+void Tile::SetSorting(int order, const Ref<Camera>& camera) const {
     Sort(Owner(), order, camera);
     if (shadowRef) Sort(*shadowRef, order - 1, camera);
 }
@@ -39,7 +52,7 @@ void Tile::PutAway() {
     Object& piece = Owner();
     piece.SetActive(false);
     StopTweens(piece);
-    piece.Require<MousePositionShadow>().DestroyShadow();
+    Shadow().DestroyShadow();
     piece.parts.collider->SetEnabled(true);
     piece.SetScale(1);
     piece.SetZ(0);

@@ -1,6 +1,7 @@
 /// One piece of the puzzle, and the stack of pieces that lie in one cell.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,12 +13,15 @@
 namespace quillory {
 
 class CellScript;
+class MousePositionShadow;
 
 class Tile : public Component {
 public:
     /// Where the shadow falls on screen, at rest and while the piece is held.
     static constexpr Vec2 offset{3, -3};
     static constexpr Vec2 offsetShadow{6, -6};
+    /// How far behind its piece a shadow lies.
+    static constexpr float SHADOW_DEPTH = 1;
 
     struct Rest {
         Vec2 position;
@@ -26,10 +30,12 @@ public:
         int index;
     };
 
-    Tile(int id, Image& image) : id(id), image(image) {}
+    Tile(int id, Image& image) : id(id), image(image), glowMaterial(image) {}
 
     const int id;
     Ref<Image> image;
+    /// What a glow pulse brightens.
+    Ref<Image> glowMaterial;
     Ref<CellScript> cell;
     /// The smallest id in its group.
     int groupId = 0;
@@ -45,13 +51,17 @@ public:
     bool IsOnBoard() const { return Owner().ActiveSelf(); }
     /// On the board, unless it is being carried by another piece.
     Vec2 Position() const { return Owner().LocalPosition(); }
+    MousePositionShadow& Shadow() const;
 
     /// Turns the piece and its tray cell to `rotation` at once.
     void ApplyRotation();
-    /// Gives the pieces that it carries the rotation of its next turn, without turning anything.
+    /// A quarter turn, with the pieces that it carries, on the way to `target`. `message` runs at its end,
+    /// unless `receiver` has gone.
+    void ApplyRotation(Vec2 target, Component& receiver, std::function<void()> message) const;
+    /// Gives it and the pieces that it carries the rotation of its next turn, without turning anything.
     void ApplyRotationToShadows() const;
     /// Draws it in this order, over its shadow; with the board's own camera unless another is given.
-    void SetSorting(int order, Ref<Camera> camera = nullptr);
+    void SetSorting(int order, const Ref<Camera>& camera = nullptr) const;
     /// Ends whatever it was doing and hides it, as it is while it lies in the tray.
     void PutAway();
 };

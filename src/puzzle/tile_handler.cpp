@@ -17,22 +17,18 @@ constexpr float SNAP_SECONDS = 0.25f;
 constexpr float LIFT_DEPTH = 200;
 /// A held group takes two sorting orders: its pieces' and their shadows'.
 constexpr int ORDERS_PER_GROUP = 2;
-constexpr int CANVAS_ORDER_HOLDING = QLConstants::MaxSortingOrder + 1;
-constexpr int CANVAS_ORDER_AT_REST = QLConstants::MaxSortingOrder + 5;
+constexpr int CANVAS_ORDER_HOLDING = QLTileHandler::CanvasSortOder + 1;
+constexpr int CANVAS_ORDER_AT_REST = QLTileHandler::CanvasSortOder + 5;
 /// The main camera's depths: over the tray and under it.
 constexpr int CAMERA_DEPTH_HOLDING = 5;
 constexpr int CAMERA_DEPTH_AT_REST = 1;
-
-MousePositionShadow& ShadowOf(const Tile& tile) {
-    return tile.Owner().Require<MousePositionShadow>();
-}
 
 }  // namespace
 
 QLTileHandler::QLTileHandler(Tile& tile) : _tile(tile) {}
 
 void QLTileHandler::ForgetHeldGroups() {
-    MaxSortingOrder = QLConstants::MaxSortingOrder;
+    MaxSortingOrder = CanvasSortOder;
     Game().isPiece = false;
     Game().mainCamera->SetDepth(CAMERA_DEPTH_AT_REST);
     Game().canvasSort->SetSortingOrder(CANVAS_ORDER_AT_REST);
@@ -41,12 +37,14 @@ void QLTileHandler::ForgetHeldGroups() {
 void QLTileHandler::OnEnable() {
     OnDragBegin.Subscribe(*this, &QLTileHandler::HandleOnDragBegin);
     OnDragEnd.Subscribe(*this, &QLTileHandler::HandleOnDragEnd);
+    OnTap.Subscribe(*this, &QLTileHandler::HandleOnTap);
     OnFingerDown.Subscribe(*this, &QLTileHandler::HandleOnFingerDown);
     OnFingerUp.Subscribe(*this, &QLTileHandler::HandleOnFingerUp);
 }
 
 void QLTileHandler::OnDisable() {
-    for (auto* event : {&OnDragBegin, &OnDragEnd, &OnFingerDown, &OnFingerUp}) event->Unsubscribe(*this);
+    for (auto* event : {&OnDragBegin, &OnDragEnd, &OnTap, &OnFingerDown, &OnFingerUp})
+        event->Unsubscribe(*this);
     QLTouchHandler::OnDisable();
     isPieceFetched = false;
     rotationQueue = 0;
@@ -82,12 +80,10 @@ void QLTileHandler::DragBegin() {
     board.SetTilesOnTempPosition(*_tile);
 
     *MaxSortingOrder += ORDERS_PER_GROUP;
-    for (Tile* tile : board.GroupOf(*_tile)) {
-        ShadowOf(*tile).OnMousePositionActive();
-        tile->SetSorting(MaxSortingOrder, game.mainCamera);
-    }
+    for (const Tile* tile : board.GroupOf(*_tile)) tile->SetSorting(MaxSortingOrder, game.mainCamera);
     board.SelectGroup(*_tile);
     Owner().SetZ(Owner().Z() - LIFT_DEPTH);
+    _tile->Shadow().OnMousePositionActive();
 }
 
 void QLTileHandler::HandleOnDragEnd() {
@@ -108,10 +104,8 @@ bool QLTileHandler::TileDroppedInInventory() {
 }
 
 void QLTileHandler::DropOnBoard() {
-    for (Tile* tile : Game().Board().GroupOf(*_tile)) {
-        ShadowOf(*tile).OnMousePositionDeactive();
-        tile->SetSorting(QLConstants::MaxSortingOrder);
-    }
+    for (const Tile* tile : Game().Board().GroupOf(*_tile)) tile->SetSorting(QLConstants::MaxSortingOrder);
+    _tile->Shadow().RestCarriedShadows();
     Tween()
         .Move(GetSnapPosition(false), SNAP_SECONDS)
         .Ease(Ease::QuadOut)
@@ -122,7 +116,7 @@ void QLTileHandler::DropOnBoard() {
 
 void QLTileHandler::CountOneGroupDropped() {
     *MaxSortingOrder -= ORDERS_PER_GROUP;
-    if (*MaxSortingOrder == QLConstants::MaxSortingOrder) ForgetHeldGroups();
+    if (*MaxSortingOrder == CanvasSortOder) ForgetHeldGroups();
 }
 
 Vec2 QLTileHandler::GetSnapPosition(bool willRotate) const {

@@ -17,6 +17,8 @@ class QLTileHandler : public QLTouchHandler {
 public:
     /// Rises with every group that is held, so that the one lifted last is on top.
     static inline Static<int> MaxSortingOrder{QLConstants::MaxSortingOrder};
+    /// What that is while no group is held.
+    static constexpr int CanvasSortOder = QLConstants::MaxSortingOrder;
 
     explicit QLTileHandler(Tile& tile);
 
@@ -39,7 +41,7 @@ public:
     // Ways of handling a piece that no touch is wired to.
     void HandleOnLongPress();
     void StartRotating();
-    void ForcefullySnapTiles(const Tile& neighborTile);
+    void ForcefullySnapTiles(const Tile& neighborTile, int sideId);
     /// The centre of the cell that its stack index names on a grid without a margin.
     Vec2 GetNextSnapPosition() const;
 
@@ -53,6 +55,8 @@ private:
     Vec2 GetSnapPosition(bool willRotate) const;
     void OnTileSnapAnimationCompleted();
 
+    /// A tap is told from the piece's own finger down and finger up instead.
+    void HandleOnTap() {}
     void HandleOnFingerDown();
     void HandleOnFingerUp();
     void SeeThroughIfLocked(float fadeSeconds);

@@ -8,7 +8,6 @@ namespace quillory {
 
 namespace {
 
-constexpr float TURN_SECONDS = 0.127f;
 constexpr float FADE_OUT_SECONDS = 0.6f;
 constexpr float FADE_IN_SECONDS = 0.1f;
 
@@ -26,6 +25,7 @@ void QLTileHandler::HandleOnFingerDown() {
 void QLTileHandler::SeeThroughIfLocked(float fadeSeconds) {
     Board& board = Game().Board();
     if (!board.IsLocked(*_tile)) return;
+    board.longPress = true;
     board.longPressTiles = _tile;
     FadeGroup(*_tile, 0, fadeSeconds);
 }
@@ -35,8 +35,9 @@ void QLTileHandler::HandleOnFingerUp() {
     if (pressed && glm::distance(*pressed, fingerPos) < QLConstants::TAP_TOLERANCE) {
         SetRotationQueue(rotationQueue + 1);
     }
-    if (const Ref<Tile> seenThrough = std::exchange(Game().Board().longPressTiles, nullptr)) {
-        FadeGroup(*seenThrough, 1, FADE_IN_SECONDS);
+    Board& board = Game().Board();
+    if (std::exchange(board.longPress, false)) {
+        FadeGroup(*std::exchange(board.longPressTiles, nullptr), 1, FADE_IN_SECONDS);
     }
 }
 
@@ -55,13 +56,7 @@ void QLTileHandler::Rotate() {
     QLInputManager::Instance()->AttachGroupToFinger(_tile->groupId);
     board.SetTilesOnTempPosition(*_tile);
     board.SelectGroup(*_tile);
-
-    const Vec2 target = GetSnapPosition(true);
-    const int rotation = (_tile->rotation + 1) % TURNS_IN_CIRCLE;
-    for (Tile* tile : board.GroupOf(*_tile)) tile->rotation = rotation;
-    // The turn comes first, so that it has ended when the move's completion runs.
-    Tween().TurnTo(AngleOf(rotation), TURN_SECONDS).Ease(Ease::ExpoOut);
-    Tween().Move(target, TURN_SECONDS).Ease(Ease::ExpoOut).Then(&QLTileHandler::OnTileSnapAnimationCompleted);
+    _tile->ApplyRotation(GetSnapPosition(true), *this, [this] { OnTileSnapAnimationCompleted(); });
 }
 
 }  // namespace quillory

@@ -19,7 +19,7 @@ void QLTileHandler::StartRotating() {
     if (!rotating) Rotate();
 }
 
-void QLTileHandler::ForcefullySnapTiles(const Tile& neighborTile) {
+void QLTileHandler::ForcefullySnapTiles(const Tile& neighborTile, int /*sideId*/) {
     if (_tile->rotation != THREE_TURNS) return;
     Owner().SetLocalPosition(neighborTile.Position() + Vec2{0, Game().Board().pieceHorizontalDistance});
 }

@@ -30,7 +30,8 @@ bool QLTouchHandler::EndDrag() {
     return true;
 }
 
-void QLTouchHandler::RaiseTap(int finger, Vec2 position) {
+void QLTouchHandler::RaiseTap(int finger, Vec2 position, int taps) {
+    tapCount = taps;
     RaiseUnlessOthersDrag(OnTap, message, finger, position);
 }
 

@@ -13,10 +13,13 @@ public:
 
     EventHandler<QLTouchHandler> OnDragBegin, OnDragMove, OnDragEnd;
     EventHandler<QLTouchHandler> OnTap, OnLongPress, OnFingerUp, OnFingerDown;
-    Message dragBeginMessage{"OnDragBegin"}, dragMoveMessage{"OnDragMove", false}, dragEndMessage{"OnDragEnd"};
+    Message dragBeginMessage{"OnDragBegin"}, dragMoveMessage{"OnDragMove", false},
+        dragEndMessage{"OnDragEnd"};
     Message message{"OnTap"}, longPressMEssage{"OnLongPress"};
     Message fingerUpMessage{"OnFingerUp"}, fingerDownMessage{"OnFingerDown"};
 
+    /// The quick taps in a row that the last tap ended.
+    int tapCount = 1;
     /// It has just been pulled out of the tray, and waits for that finger's drag.
     bool isPieceFetched = false;
 
@@ -27,7 +30,7 @@ public:
 
     bool BeginDrag(int finger, Vec2 position);
     bool EndDrag();
-    void RaiseTap(int finger, Vec2 position);
+    void RaiseTap(int finger, Vec2 position, int taps);
     void RaiseLongPress(int finger, Vec2 position);
     void RaiseFingerUp(int finger, Vec2 position);
     void RaiseFingerDown(int finger, Vec2 position);

@@ -6,9 +6,14 @@
 #include "engine/input/input.h"
 #include "puzzle/board.h"
 #include "puzzle/game_play_manager.h"
+#include "puzzle/spare_touch_components.h"
 #include "puzzle/touch_handler.h"
 
 namespace quillory {
+
+void TouchRoutingManager::Start() {
+    if (!raycastCamera) raycastCamera = Game().mainCamera;
+}
 
 void TouchRoutingManager::OnEnable() {
     GestureEvents& gestures = Gestures();
@@ -17,6 +22,7 @@ void TouchRoutingManager::OnEnable() {
     if (trackDrag) gestures.onDragBegin.Subscribe(*this, &TouchRoutingManager::RouteDragBegin);
     if (trackTap) gestures.onTap.Subscribe(*this, &TouchRoutingManager::RouteTap);
     if (trackLongPress) gestures.onLongPress.Subscribe(*this, &TouchRoutingManager::RouteLongPress);
+    if (trackSwipe) gestures.onSwipe.Subscribe(*this, &TouchRoutingManager::RouteSwipe);
 }
 
 void TouchRoutingManager::OnDisable() {
@@ -26,11 +32,7 @@ void TouchRoutingManager::OnDisable() {
     gestures.onDragBegin.Unsubscribe(*this);
     gestures.onTap.Unsubscribe(*this);
     gestures.onLongPress.Unsubscribe(*this);
-}
-
-/// The board may have moved under a finger that has not.
-void TouchRoutingManager::LateUpdate() {
-    FollowFingers();
+    gestures.onSwipe.Unsubscribe(*this);
 }
 
 /// The colliders of neighbouring pieces overlap. Of those that lie equally deep, the finger means the one
@@ -47,10 +49,6 @@ std::vector<Object*> TouchRoutingManager::PickAll(Vec2 screenPos) const {
 Object* TouchRoutingManager::PickObject(Vec2 screenPos) const {
     const std::vector<Object*> hits = PickAll(screenPos);
     return hits.empty() ? nullptr : hits.front();
-}
-
-Vec2 TouchRoutingManager::ProjectScreenPointOnDragPlane(const Object& dragged, Vec2 screenPos) {
-    return dragged.ParentToWorld().Inverse().Point(ScreenToWorld(screenPos));
 }
 
 bool TouchRoutingManager::IsBlocked(Vec2 screenPos) const {
@@ -75,9 +73,9 @@ void TouchRoutingManager::RouteFingerUp(const Pointer& pointer, float /*timeHeld
     }
 }
 
-void TouchRoutingManager::RouteTap(const Pointer& pointer, int /*tapCount*/) {
+void TouchRoutingManager::RouteTap(const Pointer& pointer, int tapCount) {
     if (auto* handler = PickComponent<QLTouchHandler>(pointer.position)) {
-        handler->RaiseTap(pointer.finger, pointer.position);
+        handler->RaiseTap(pointer.finger, pointer.position, tapCount);
     }
 }
 
@@ -87,36 +85,9 @@ void TouchRoutingManager::RouteLongPress(const Pointer& pointer) {
     }
 }
 
-/// A piece just pulled out of the tray comes first. Any other must be the nearest hit, with no control over it.
-QLTouchHandler* TouchRoutingManager::ChooseDragged(Vec2 startPos) const {
-    const std::vector<Object*> hits = PickAll(startPos);
-    for (const Object* hit : hits) {
-        auto* handler = hit->Get<QLTouchHandler>();
-        if (Game().isPiece && handler && handler->isPieceFetched && !handler->Dragging()) return handler;
-    }
-    if (hits.empty() || GraphicAt(startPos)) return nullptr;
-    auto* nearest = hits.front()->Get<QLTouchHandler>();
-    return nearest && !nearest->Dragging() ? nearest : nullptr;
-}
-
-void TouchRoutingManager::RouteDragBegin(const Pointer& pointer) {
-    QLTouchHandler* handler = canPinch ? nullptr : ChooseDragged(pointer.pressPosition);
-    if (!handler || !handler->BeginDrag(pointer.finger, pointer.position)) return;
-
-    const Object& piece = handler->Owner();
-    std::erase_if(grips, [handler](const Grip& grip) { return grip.handler.Get() == handler; });
-    grips.push_back(
-        {handler, piece.LocalPosition() - ProjectScreenPointOnDragPlane(piece, pointer.pressPosition)});
-    handler->OnDragMove.Unsubscribe(*this);
-    handler->OnDragMove.Subscribe(*this, &TouchRoutingManager::FollowFingers);
-}
-
-void TouchRoutingManager::FollowFingers() {
-    std::erase_if(grips, [](const Grip& grip) { return !grip.handler || !grip.handler->Dragging(); });
-    if (canPinch) return;
-    for (const auto& [handler, offset] : grips) {
-        Object& piece = handler->Owner();
-        piece.SetLocalPosition(ProjectScreenPointOnDragPlane(piece, handler->FingerPos()) + offset);
+void TouchRoutingManager::RouteSwipe(const Pointer& pointer, Vec2 velocity) {
+    if (auto* handler = PickComponent<SwipeHandler>(pointer.pressPosition)) {
+        handler->RaiseSwipe(pointer.finger, pointer.pressPosition, velocity);
     }
 }
 

@@ -13,8 +13,11 @@ constexpr double BUSY_POLL_SECONDS = 0.1;
 
 }  // namespace
 
-CellScript& FBListViewController::AddCell() {
-    return *_array.emplace_back(Instantiate(CELL_TEMPLATE, Owner()).Require<CellScript>());
+CellScript& FBListViewController::AddCell(int rotation) {
+    auto& cell = Instantiate(CELL_TEMPLATE, Owner()).Require<CellScript>();
+    cell.Turn(rotation);
+    _array.emplace_back(cell);
+    return cell;
 }
 
 void FBListViewController::Shuffle() {
@@ -59,7 +62,7 @@ float FBListViewController::SlotY(int slot) {
 }
 
 bool FBListViewController::IsInView(int slot) const {
-    const int first = static_cast<int>(Owner().AnchoredPosition().y / verticalSpacing);
+    const int first = static_cast<int>(_panel->AnchoredPosition().y / verticalSpacing);
     return slot >= first && slot < first + CELLS_IN_VIEW;
 }
 

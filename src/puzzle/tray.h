@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
 
 namespace quillory {
 
@@ -17,11 +18,16 @@ public:
     static constexpr float startPosition = 20;
     static constexpr float tileOffset = 120;
 
+    Ref<ScrollView> _scroll;
+    /// What scrolls; its anchored y is the scroll offset.
+    Ref<Object> _panel;
+
+    ScrollView& scroll() const { return *_scroll; }
     /// Every cell, shown or not, in the tray's order.
     const std::vector<Ref<CellScript>>& array() const { return _array; }
 
     void InitializeListView() { _array.clear(); }
-    CellScript& AddCell();
+    CellScript& AddCell(int rotation);
     void Shuffle();
     /// Gives every cell a place, at once.
     void SetScrollPositionAndSize();

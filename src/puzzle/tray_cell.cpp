@@ -58,7 +58,7 @@ void QLTileTouchHandler::OnBeginDrag(const Pointer& pointer) {
     piece.SetWorldPosition(ScreenToWorld(pointer.pressPosition));
     piece.SetActive(true);
     piece.Require<QLTouchHandler>().isPieceFetched = true;
-    piece.Require<MousePositionShadow>().OnMousePositionActive();
+    tile.Shadow().OnMousePositionActive();
     Cell().ShowEmpty();
     Sounds().PlayDragPieceOut();
 }

@@ -16,6 +16,7 @@ public:
     Ref<Object> nonTimerInventoryBackground;
     Ref<Object> timerInventoryBackground;
     Ref<Object> timerBackground;
+    Ref<Object> grid;
 
     /// Seconds spent on this puzzle, those carried over from a saved board included.
     float TimeElapsed = 0;

@@ -15,8 +15,10 @@ using namespace quillory;
 
 namespace {
 
-Vec2 OnBoard(const Tile& tile) {
-    return TheBoard().Owner().LocalToWorld().Inverse().Point(tile.Owner().WorldPosition());
+constexpr float FARTHEST_SHADOW = 8.6f;
+
+Vec2 OnBoard(const Object& object) {
+    return TheBoard().Owner().LocalToWorld().Inverse().Point(object.WorldPosition());
 }
 
 /// Empty when nothing is.
@@ -29,11 +31,16 @@ std::string WhatIsWrongWith(const Tile& tile, const std::vector<int>& stacks) {
     if (tile.IsOnBoard() != first.IsOnBoard() || tile.rotation != first.rotation)
         return "differs from its group";
 
+    if (tile.shadowRef && glm::distance(OnBoard(*tile.shadowRef), OnBoard(tile.Owner())) > FARTHEST_SHADOW) {
+        return "has lost its shadow";
+    }
+
     const bool moving = QLInputManager::Instance()->GroupAlreadyAttachedToFinger(tile.groupId);
     if (moving || !tile.rest) {
         if (tile.currentIndex != board.OffBoardIndex()) return "is filed in a cell though it does not rest";
         const Vec2 apart = board.OffsetBetween(first.id, tile.id, 0);
-        const bool whole = std::abs(glm::distance(OnBoard(tile), OnBoard(first)) - glm::length(apart)) < 0.1f;
+        const bool whole = std::abs(glm::distance(OnBoard(tile.Owner()), OnBoard(first.Owner())) -
+                                    glm::length(apart)) < 0.1f;
         return whole ? "" : "has come away from its moving group";
     }
     if (tile.cell->image->Enabled()) return "is both on the board and in the tray";

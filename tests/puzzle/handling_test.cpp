@@ -1,5 +1,7 @@
 #include "board_checks.h"
 #include "engine/render/draw_order.h"
+#include "puzzle/input_manager.h"
+#include "puzzle/spare_touch_components.h"
 #include "puzzle/tray.h"
 #include "puzzle/tray_cell.h"
 
@@ -142,6 +144,65 @@ TEST(Handling, TapsQueueUpToThreeTurnsOfTheWholeGroup) {
     EXPECT_TRUE(IsAt(PiecePoint(16), point));
     EXPECT_TRUE(IsAt(PiecePoint(17), CellPoint({2, 3})));
     EXPECT_TRUE(BoardIsSound());
+}
+
+TEST(Handling, ShadowsFallToTheLowerRightOfATurnedGroupWhetherItRestsOrIsHeld) {
+    Player player;
+    StartPuzzle(player, WITH_ROTATION);
+    PlaceAtHome(player, {17, 16});
+    TurnTo(player, 16, 1);
+    const auto expectShadows = [](const Object& parent, float distance) {
+        for (const int id : {16, 17}) {
+            const Object& shadow = *Piece(id).shadowRef;
+            EXPECT_EQ(shadow.Parent(), &parent);
+            EXPECT_TRUE(IsAt(CentreOf(shadow), PiecePoint(id) + distance * ViewScale()));
+            EXPECT_TRUE(IsDrawnOver(Piece(id).Owner(), shadow));
+        }
+    };
+    expectShadows(TheBoard().GroupObject(16), 3);
+    Hold(player, 17, {600, 600});
+    expectShadows(Piece(17).Owner(), 6);
+    RelaunchAndContinue(player, WITH_ROTATION);
+    expectShadows(TheBoard().GroupObject(16), 3);
+
+    Restart(player);
+    EXPECT_FALSE(Player::Has("17(Clone)"));
+}
+
+TEST(Handling, APieceFollowsItsFingerOnlyWhereThatMeetsTheDragPlane) {
+    using Plane = TouchRoutingManager::DragPlaneType;
+    Player player;
+    StartPuzzle(player);
+    Object& leftPart = CreateObject("Left part");
+    leftPart.SetLocalPosition({-512, 0});
+    leftPart.SetZ(100);
+    QLInputManager::Instance()->dragPlaneCollider = leftPart.Add<BoxCollider>(Vec2{1024, 1536});
+    Place(player, 5, {1, 1});
+    const Vec2 start = PiecePoint(5), left{700, 500}, right{1500, 500};
+
+    for (const auto& [plane, end] :
+         {std::pair{Plane::XY, right}, {Plane::XZ, start}, {Plane::UseCollider, left}}) {
+        QLInputManager::Instance()->dragPlaneType = plane;
+        Hold(player, 5, left);
+        player->Move(0, right);
+        EXPECT_TRUE(IsAt(PiecePoint(5), end));
+        player->Up(0, start);
+        AwaitRest(player);
+    }
+}
+
+TEST(Handling, ASwipeReachesTheSwipeComponentOnWhichItBegan) {
+    Player player;
+    StartPuzzle(player);
+    Object& pad = CreateObject("Pad");
+    pad.Add<BoxCollider>(Vec2{200});
+    auto& handler = pad.Add<SwipeHandler>();
+    int swipes = 0;
+    handler.OnSwipe.Subscribe(handler, [&](SwipeHandler&) { ++swipes; });
+    player.Drag({1024, 768}, {500, 768});
+    player.Drag({500, 768}, {1024, 768});
+    EXPECT_EQ(swipes, 1);
+    EXPECT_LT(handler.Velocity().x, 0);
 }
 
 TEST(Handling, NothingTurnsWithoutTheOptionAndNothingMovesUnderAPopup) {

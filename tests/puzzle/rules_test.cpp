@@ -1,6 +1,8 @@
 #include "board_checks.h"
+#include "core/model/json.h"
 #include "puzzle/piece_cut.h"
 #include "puzzle/pull_back.h"
+#include "puzzle/saved_board_check.h"
 #include "puzzle_screens/timer.h"
 
 namespace {
@@ -82,6 +84,20 @@ TEST(PullBack, MovesAGroupByThePieceThatSticksOut) {
         EXPECT_TRUE(IsAt(plan->target, target));
     }
     EXPECT_FALSE(PlanPullBack(GRID, std::vector<Vec2>{{100, 96}, {1300, 1056}}));
+}
+
+TEST(SavedText, IsRefusedWhenANumberIsNoneThoughOneMayBeMissing) {
+    const auto withPiece = [](const std::string& piece) {
+        return R"({"tileGroups":[{"id":"0", "tiles":[{)" + piece + "}]}]}";
+    };
+    for (const char* sound : {R"("rot":"0")", R"("pos":{"x":"-0", "y":"0,0", "z":"1.5E+02"})"}) {
+        EXPECT_NO_THROW(ReadSavedBoard(withPiece(sound))) << sound;
+    }
+    for (const char* damaged : {R"("rot":"1.5")", R"("id":"99999999999")", R"("pos":{"x":"NaN"})",
+                                R"("pos":{"y":"1E+99"})", R"("groupIndex":["3"])"}) {
+        EXPECT_THROW(ReadSavedBoard(withPiece(damaged)), JsonError) << damaged;
+    }
+    EXPECT_THROW(ReadSavedBoard(R"({"timeSpent":"soon"})"), JsonError);
 }
 
 TEST(Timer, ShowsHoursMinutesAndSeconds) {

@@ -107,7 +107,7 @@ Vec2 PiecePoint(int id) {
 
 Vec2 FindInTray(Player& player, int id) {
     const Object& cell = Piece(id).cell->Owner();
-    const Object& view = *Game().inventoryTiles->Owner().Parent();
+    const Object& view = Game().inventoryTiles->scroll().Owner();
     AwaitStill(player, cell);
     if (!drive::RectOf(view).Grown(-1).Contains(CentreOf(cell))) {
         player->Wheel(CentreOf(view), (cell.WorldPosition().y - view.WorldPosition().y + view.Size().y / 2) /

@@ -147,8 +147,8 @@ void BuildPuzzleScene(Object& root) {
     GamePlayManager& game = BuildPlayArea(root, view);
     game.mainCamera = AddCamera(root, "Main Camera", MAIN_CAMERA);
 
-    Camera& trayCamera = AddCamera(root, "Inventory Camera", INVENTORY_CAMERA);
-    Object& trayCanvas = Screen(root, "Inventory Canvas", TRAY_ORDER, trayCamera);
+    game.inventoryCamera = AddCamera(root, "Inventory Camera", INVENTORY_CAMERA);
+    Object& trayCanvas = Screen(root, "Inventory Canvas", TRAY_ORDER, *game.inventoryCamera);
     Object& strip = BuildTrayStrip(trayCanvas, game);
     game.PowerUpManager()._collectionObject = Group(strip, "Collection Point", Centred({0, 0}));
     game.PowerUpManager().Blackout = BuildCollectBlackout(trayCanvas);

@@ -16,9 +16,9 @@ namespace {
 
 constexpr int TRAY_LAYER = 8;
 constexpr float EDGE_SHADOW_WIDTH = 24;
-/// A piece's texture has a clear margin, so a cell can be a little larger than its place in the list.
-constexpr float CELL_SIZE = 196;
-constexpr Color WELL = theme::INK_RAISED.Towards(theme::PAPER, 0.24f);
+constexpr float CELL_SIZE = FBListViewController::verticalSpacing;
+/// Lighter than most of a photograph and darker than its highlights, so that every piece shows its outline.
+constexpr Color WELL = theme::INK_RAISED.Towards(WHITE, 0.66f);
 constexpr Vec2 TIMER_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 64};
 constexpr Vec2 TIMER_CENTRE{0, 574};
 
@@ -58,6 +58,9 @@ Object& BuildTrayStrip(Object& canvas, GamePlayManager& game) {
     scroll.Owner().SetPivot(anchor::TOP);
     game.timer->inventoryPanel = scroll.Owner();
     game.inventoryTiles = scroll.Content().Add<FBListViewController>();
+    game.inventoryTiles->_scroll = scroll;
+    game.inventoryTiles->_panel = scroll.Content();
+    game.timer->grid = scroll.Content();
     return strip;
 }
 
