@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that make rebuilding quick.
 
 option(QUILLORY_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(QUILLORY_FUZZ "Build for libFuzzer, with clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,10 @@ if(QUILLORY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(QUILLORY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,180 @@
+#include "fuzz/targets.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/game_director.h"
+#include "core/model/catalogue.h"
+#include "core/model/json.h"
+#include "core/model/profile.h"
+#include "core/model/progress.h"
+#include "core/model/user.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "puzzle/game_play_manager.h"
+#include "puzzle/game_state_manager.h"
+#include "support/puzzle_steps.h"
+#include "support/zip_bytes.h"
+
+namespace fuzz {
+namespace {
+
+using namespace quillory;
+using platform::Durability;
+
+void Require(bool holds, const char* what) {
+    if (!holds) throw std::logic_error(what);
+}
+
+/// A device with no game on it.
+class OnADevice : public Target {
+protected:
+    support::Player player{{.launch = [] {}}};
+};
+
+class Json : public Target {
+    std::vector<std::string> Samples() override {
+        return {R"({"a":"1", "b":[ "x\n\u00e9\ud83d\ude00", {"c":true}, -2.5e3, null ], d: 1,5})"};
+    }
+
+    bool Try(const std::string& input) override {
+        JsonNode read;
+        try {
+            read = JsonNode::ParseDocument(input);
+        } catch (const JsonError&) {
+            return false;
+        }
+        // Whatever was read can be stored and read again.
+        JsonNode::Parse(read.ToString());
+        return true;
+    }
+};
+
+class Catalogue : public OnADevice {
+    std::vector<std::string> Samples() override {
+        return {player->device.ReadResource("metaData.json").value()};
+    }
+
+    bool Try(const std::string& input) override {
+        player.log.clear();
+        try {
+            const QLMetaDataModel catalogue(input);
+            for (const PackPtr& pack : catalogue._subCategoryModelList) {
+                Require(platform::IsPlainName(pack->SubCatName), "a pack's folder name is no plain name");
+            }
+            catalogue.GetPremiumSubcategory();
+            catalogue.GetRandomFreeSubcategory();
+            return true;
+        } catch (const JsonError&) {
+            return false;
+        }
+    }
+};
+
+class Profile : public OnADevice {
+    std::vector<std::string> Samples() override {
+        CloudProfile::LoadProfile();
+        CloudProfile::CurrentProfile->UserModel->userStateModel.AddSubcategoryToState("woodland");
+        CloudProfile::CurrentProfile->Save();
+        return {platform::ReadFile(player.File(CloudProfile::CloudFileName)).value()};
+    }
+
+    /// The input is tried as the older settings file, and then as the profile.
+    bool Try(const std::string& input) override {
+        const std::string profile = player.File(CloudProfile::CloudFileName);
+        player.log.clear();
+        platform::RemoveFile(profile);
+        platform::RemoveFile(profile + ".damaged");
+        for (const char* file : {CloudProfile::ParseFileName, CloudProfile::CloudFileName}) {
+            platform::ReplaceFile(player.File(file), input, Durability::Cached);
+            CloudProfile::LoadProfile();
+            Require(CloudProfile::CurrentProfile->UserModel != nullptr, "the profile has no player");
+            CloudProfile::CurrentProfile->TokenValid();
+        }
+        return !platform::IsFile(profile + ".damaged");
+    }
+};
+
+class Archive : public Target {
+    std::vector<std::string> Samples() override {
+        return {support::ZipOf({{"images/0.jpg", "picture"}, {"thumb_c/é/../1.jpg", "thumbnail"}})};
+    }
+
+    bool Try(const std::string& input) override {
+        const std::string inside = folder / "a/b/pack";
+        platform::RemoveFolder(folder / "a");
+        platform::ReplaceFile(folder / "temp.zip", input, Durability::Cached);
+        bool unpacked = true;
+        try {
+            platform::ExtractZip(folder / "temp.zip", inside);
+        } catch (const platform::FileError&) {
+            unpacked = false;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            const std::string path = entry.path();
+            Require(!entry.is_symlink(), "an entry became a link");
+            Require(path == folder / "temp.zip" || path.starts_with(inside + "/") || inside.starts_with(path),
+                    "an entry was written outside its folder");
+        }
+        return unpacked;
+    }
+
+    support::TempFolder folder;
+};
+
+/// Restores onto the real board of a running game.
+class SavedBoard : public Target {
+public:
+    SavedBoard() { support::StartPuzzle(player, CHOICE); }
+
+private:
+    static constexpr PuzzleChoice CHOICE{QLPuzzleType::x42, true, true};
+
+    std::string File() const { return player.File(Game().progressModel->GetFileNameForPuzzle(CHOICE)); }
+
+    std::vector<std::string> Samples() override {
+        support::PlaceAtHome(player, {0, 1, 7, 20});
+        support::Place(player, 30, {4, 1});
+        Director().SaveGameState();
+        return {platform::ReadFile(File()).value()};
+    }
+
+    bool Try(const std::string& input) override {
+        if (!support::Groups().empty()) Game().RestartBoard();
+        player.log.clear();
+        player->TakeEvents();
+        platform::ReplaceFile(File(), input, Durability::Cached);
+        Director().GameStateManager()->LoadGameState(support::TheBoard(), *Game().progressModel);
+        player->Frame();
+
+        const Board& board = support::TheBoard();
+        for (const std::vector<int>& group : support::Groups()) {
+            const Tile& first = support::Piece(group.front());
+            for (const int id : group) {
+                const Vec2 offset = support::Piece(id).Position() - first.Position();
+                Require(offset == board.OffsetBetween(first.id, id, first.rotation),
+                        "a group lost its shape");
+            }
+        }
+        return !support::Groups().empty();
+    }
+
+    support::Player player;
+};
+
+template <class T>
+std::unique_ptr<Target> Make() {
+    return std::make_unique<T>();
+}
+
+}  // namespace
+
+const std::map<std::string, std::function<std::unique_ptr<Target>()>>& Targets() {
+    static const std::map<std::string, std::function<std::unique_ptr<Target>()>> TARGETS{
+        {"json", Make<Json>},       {"catalogue", Make<Catalogue>},    {"profile", Make<Profile>},
+        {"archive", Make<Archive>}, {"saved_board", Make<SavedBoard>},
+    };
+    return TARGETS;
+}
+
+}  // namespace fuzz
