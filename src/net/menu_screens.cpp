@@ -22,6 +22,12 @@ QLMyCollectionMenu* Collection() {
     return OnCanvas<QLMyCollectionMenu>(COLLECTION_CANVAS);
 }
 
+/// The backdrop of the hub's popups.
+Object* bgTrans() {
+    const auto* hub = OnCanvas<QLMainMenuHudController>(POPUP_CANVAS);
+    return hub ? hub->transparentBG.Get() : nullptr;
+}
+
 ShopImagesController* DetailView() {
     const auto* collection = Collection();
     return collection ? collection->shopImages.Get() : nullptr;
@@ -42,7 +48,7 @@ void StartShopPacking(const std::string& message) {
 }
 
 void ShowPopupBackdrop(bool shown) {
-    if (auto* hub = OnCanvas<QLMainMenuHudController>(POPUP_CANVAS)) hub->transparentBG->SetActive(shown);
+    if (Object* backdrop = bgTrans()) backdrop->SetActive(shown);
 }
 
 void FreezeCollection(bool frozen) {

@@ -78,13 +78,10 @@ public:
 private:
     static constexpr float PROGRESS_QUEUED = 0.01f;
 
-    /// One of the two archives of the pack being downloaded.
+    /// The fields in which one archive's transfer reports.
     struct Transfer {
-        /// Ended, with or without an error.
-        bool isDownloaded = false;
-        bool isError = false;
-        bool isDiskFull = false;
-        float progress = PROGRESS_QUEUED;
+        bool &isDownloaded, &isError;
+        float& progress;
     };
 
     // The queue.
@@ -99,7 +96,7 @@ private:
     void DownloadPack();
     Task DownloadImages1();
     Task DownloadThumbnails1();
-    Task DownloadArchive(Transfer& transfer, PackArchive archive);
+    Task DownloadArchive(Transfer transfer, PackArchive archive);
     Task UpdateProgressBar();
     void TransferFailed(float lastSample);
     void CancelDownloading();
@@ -111,7 +108,6 @@ private:
     // The storage plug-in's messages. An `error` of "true" is a failure.
     void DownloadImagesComplete(const std::string& error);
     void DownloadThumbsComplete(const std::string& error);
-    void EndPluginTransfer(Transfer& transfer, const char* message, const std::string& error);
     void UpdateImageProgress(const std::string& text);
     void UpdateThumbProgress(const std::string& text);
     void LogDownloadingError(const std::string& message);
@@ -130,7 +126,12 @@ private:
     int packCount = 0;
     int downloadCount = 1;
     PackPtr subCatModel, downloadedSubcatModel;
-    Transfer images, thumbnails;
+    /// That transfer has ended, with or without an error.
+    bool _isImagesDownloaded = false, _isThumbsDownloaded = false;
+    bool _isImagesError = false, _isThumbnailsError = false;
+    /// Either transfer ran out of room.
+    bool transferFilledDisk = false;
+    float imageDownloadProgress = PROGRESS_QUEUED, thumbnailDownloadProgress = PROGRESS_QUEUED;
     int downloadTries = 0;
     /// The question whether to cancel is open, and there is still a queue for it to be about.
     bool cancelDownloading = false;

@@ -33,7 +33,9 @@ constexpr double UNPACK_DELAY_SECONDS = 0.1;
 void QLStoreKitHandler::DownloadPack() {
     Log("DownloadPack()");
     Director().isPackDownloadRunning = true;
-    images = thumbnails = {};
+    _isImagesDownloaded = _isThumbsDownloaded = false;
+    _isImagesError = _isThumbnailsError = transferFilledDisk = false;
+    imageDownloadProgress = thumbnailDownloadProgress = PROGRESS_QUEUED;
     isDownloadingPack = true;
     platform::Device::Current().KeepAwake(true);
     _downloadText->SetText(GetDownloadMessage());
@@ -46,14 +48,15 @@ void QLStoreKitHandler::DownloadPack() {
 }
 
 Task QLStoreKitHandler::DownloadImages1() {
-    return DownloadArchive(images, IMAGES_ARCHIVE);
+    return DownloadArchive({_isImagesDownloaded, _isImagesError, imageDownloadProgress}, IMAGES_ARCHIVE);
 }
 
 Task QLStoreKitHandler::DownloadThumbnails1() {
-    return DownloadArchive(thumbnails, THUMBNAILS_ARCHIVE);
+    return DownloadArchive({_isThumbsDownloaded, _isThumbnailsError, thumbnailDownloadProgress},
+                           THUMBNAILS_ARCHIVE);
 }
 
-Task QLStoreKitHandler::DownloadArchive(Transfer& transfer, PackArchive archive) {
+Task QLStoreKitHandler::DownloadArchive(Transfer transfer, PackArchive archive) {
     co_await CloudLogicManager::Instance()->CheckAccessToken();
     if (!CloudLogicManager::HasValidToken()) {
         transfer.isError = transfer.isDownloaded = true;
@@ -66,20 +69,20 @@ Task QLStoreKitHandler::DownloadArchive(Transfer& transfer, PackArchive archive)
 
     transfer.isDownloaded = true;
     transfer.isError = !request->Error().empty();
-    transfer.isDiskFull = request->DiskFull();
+    if (request->DiskFull()) transferFilledDisk = true;
     if (transfer.isError) co_return LogError("{} {}", request->Error(), request->Status());
     transfer.progress = 1;
 }
 
 Task QLStoreKitHandler::UpdateProgressBar() {
     float sample = 0;
-    while (!images.isError && !thumbnails.isError && !(images.isDownloaded && thumbnails.isDownloaded)) {
-        sample = std::lerp(thumbnails.progress, images.progress, IMAGES_WEIGHT);
+    while (!_isImagesError && !_isThumbnailsError && !(_isImagesDownloaded && _isThumbsDownloaded)) {
+        sample = std::lerp(thumbnailDownloadProgress, imageDownloadProgress, IMAGES_WEIGHT);
         if (sample < NEARLY_DONE) subCatModel->Progress = sample;
         co_await Seconds(SAMPLE_SECONDS);
     }
     Director().isPackDownloadRunning = false;
-    if (images.isError || thumbnails.isError) co_return TransferFailed(sample);
+    if (_isImagesError || _isThumbnailsError) co_return TransferFailed(sample);
     blockingView->SetActive(true);
     downloadTries = 0;
     Invoke(&QLStoreKitHandler::UnZipPack, UNPACK_DELAY_SECONDS);
@@ -87,14 +90,13 @@ Task QLStoreKitHandler::UpdateProgressBar() {
 
 void QLStoreKitHandler::TransferFailed(float lastSample) {
     CancelDownloading();
-    const bool isDiskFull = images.isDiskFull || thumbnails.isDiskFull;
-    if (!isDiskFull && lastSample <= EARLY_PROGRESS && downloadTries < MAX_RESTARTS) {
+    if (!transferFilledDisk && lastSample <= EARLY_PROGRESS && downloadTries < MAX_RESTARTS) {
         ++downloadTries;
         return DownloadPack();
     }
     downloadTries = 0;
     DownloadedPackFailure();
-    if (isDiskFull) ShowDiskFullPopup();
+    if (transferFilledDisk) ShowDiskFullPopup();
 }
 
 void QLStoreKitHandler::CancelDownloading() {

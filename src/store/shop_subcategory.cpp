@@ -102,7 +102,7 @@ Task ShopSubcategory::LoadLocalSubcategory() {
 
 void ShopSubcategory::SetDefaultState() {
     isOwned = false;
-    pending = Action::None;
+    ForgetQuestion();
     SetLocked(false);
     StopTweens(Owner());
     StopTweens(*TopContainer);

@@ -21,7 +21,9 @@ class PictureFetch;
 class QLSubcategoryProgress;
 class ShopViewController;
 
-class ShopSubcategory : public Component, public IQLPopupViewDelegate, public SubcategoryDownloadProgressDelegate {
+class ShopSubcategory : public Component,
+                        public IQLPopupViewDelegate,
+                        public SubcategoryDownloadProgressDelegate {
 public:
     Ref<ShopViewController> shopController;
     Ref<Text> label;
@@ -45,7 +47,7 @@ public:
     const PackPtr& Pack() const { return _subcategoryModel; }
     /// The tile then knows what its pack does not (an open question, a move to the archive), and has to stay
     /// in its row.
-    bool HasBeenActedOn() const { return pending != Action::None || isLocked; }
+    bool HasBeenActedOn() const { return isDownload || isDelete || isArchive || isLocked; }
 
     void SubcategorySelected();
     void DownloadPack();
@@ -58,14 +60,12 @@ public:
     void OnDownloadComplete(int isDownloadSuccess) override;
 
     void EnablePremiumTag();
-    
+
     // Nothing in the game leads to these.
     Task ConcatAnimation(float position_x);
     void RemoveSubcategory();
 
 private:
-    enum class Action { None, Download, Delete, Archive };
-
     float RemainderOf(double seconds) const;
     void ShowPremiumLook();
     void CheckIsOwnedAndDownloading();
@@ -75,7 +75,8 @@ private:
     Task LoadLocalSubcategory();
     void EnableInvoked() {}
 
-    void Ask(Action action, const char* title, const char* message);
+    void Ask(bool& action, const char* title, const char* message);
+    void ForgetQuestion() { isDownload = isDelete = isArchive = false; }
     void StartDownload();
     void DeleteFiles();
     void CheckAndRemovePlayButton(const QLSubCategoryModel& subCatSelected);
@@ -87,8 +88,8 @@ private:
     std::string storeElement;
     bool isOwned = false;
     bool isLocked = false;
-    /// What the open question is about.
-    Action pending = Action::None;
+    /// What the open question is about; at most one is set.
+    bool isDownload = false, isDelete = false, isArchive = false;
 };
 
 }  // namespace quillory

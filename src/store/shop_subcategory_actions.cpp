@@ -16,7 +16,8 @@
 namespace quillory {
 namespace {
 
-constexpr Color ARCHIVED_COLOR = Color::Hex(0x5A5A5A);
+constexpr Color archivedColor = Color::Hex(0x5A5A5A);
+constexpr Color originalColor = WHITE;
 
 void SetUsable(const Object& button, bool usable) {
     button.Require<Button>().SetInteractable(usable);
@@ -36,39 +37,37 @@ void ShopSubcategory::SubcategorySelected() {
 }
 
 void ShopSubcategory::DownloadPack() {
-    Ask(Action::Download, QLConstants::DOWNLOAD_TITLE, QLConstants::DOWNLOAD_MESSAGE);
+    Ask(isDownload, QLConstants::DOWNLOAD_TITLE, QLConstants::DOWNLOAD_MESSAGE);
 }
 
 void ShopSubcategory::DeletePack() {
-    Ask(Action::Delete, QLConstants::DELETE_TITLE, QLConstants::DELETE_MESSAGE);
+    Ask(isDelete, QLConstants::DELETE_TITLE, QLConstants::DELETE_MESSAGE);
 }
 
 void ShopSubcategory::ArchivePack() {
     const bool isArchived = ArchivedSubcategoriesController::ContainsSubcategory(_subcategoryModel->SubCatId);
-    Ask(Action::Archive, QLConstants::ARCHIVE_TITLE,
+    Ask(isArchive, QLConstants::ARCHIVE_TITLE,
         isArchived ? QLConstants::ARCHIVE_MESSAGE_NO : QLConstants::ARCHIVE_MESSAGE_YES);
 }
 
-void ShopSubcategory::Ask(Action action, const char* title, const char* message) {
+void ShopSubcategory::Ask(bool& action, const char* title, const char* message) {
     PlayClick();
-    pending = action;
+    ForgetQuestion();
+    action = true;
     QLPopupController::Instance()->ShowTwoButtonPopup(this, message, title, QLConstants::YES_TEXT,
                                                       QLConstants::NO_TEXT);
 }
 
 void ShopSubcategory::OKButtonPressed() {
     AnswerPopup();
-    switch (std::exchange(pending, Action::None)) {
-        case Action::Download: return StartDownload();
-        case Action::Delete: return DeleteFiles();
-        case Action::Archive: return SetArchived();
-        case Action::None: return;
-    }
+    if (std::exchange(isDownload, false)) StartDownload();
+    if (std::exchange(isDelete, false)) DeleteFiles();
+    if (std::exchange(isArchive, false)) SetArchived();
 }
 
 void ShopSubcategory::CancelButtonPressed() {
     AnswerPopup();
-    pending = Action::None;
+    ForgetQuestion();
 }
 
 void ShopSubcategory::StartDownload() {
@@ -117,7 +116,7 @@ void ShopSubcategory::SetArchived() {
 
 void ShopSubcategory::SetLocked(bool locked) {
     isLocked = locked;
-    image->SetColor(locked ? ARCHIVED_COLOR : WHITE);
+    image->SetColor(locked ? archivedColor : originalColor);
     archivedText->Owner().SetActive(locked);
     for (const Ref<Object>& button : {downloadTag, deleteTag, Archive, Ref<Object>(Owner())}) {
         SetUsable(*button, !locked);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/fwd.h"
@@ -109,8 +110,8 @@ public:
     void BlockButtonsOnSearch();
     void UnBlockButtonsOnSearchClear();
 
-    /// The store, or a screen over it, is on its way in or out. A tap that began a second slide meanwhile would
-    /// cut the first off from its last step.
+    /// The store, or a screen over it, is on its way in or out. A tap that began a second slide meanwhile
+    /// would cut the first off from its last step.
     bool IsSliding() const;
     /// Opens a pack's detail view. `element` names what was tapped, for analytics.
     void SubcategorySelected(PackPtr subcategoryModel, std::string element);
@@ -149,11 +150,11 @@ private:
     void AddSpecialRows();
     void ShowWhatsNewOnce();
     /// From the top of the content to the bottom of the last row so far.
-    float RowsHeight() const;
+    float verticalScrollViewHeight() const;
     static Object& InitializePrefeb(const char* templateName, Object& parent, Vec2 position,
                                     bool setForAnchoredPosition);
     Object& AddRow(const char* templateName);
-    ShopRow& CreateCategory();
+    ShopRow& CreateCategory(std::string_view categoryType = {});
     void LoadDefaultPacks(ShopTab tab);
     void LoadRecommendedForYou();
     void LoadPopularPacks();

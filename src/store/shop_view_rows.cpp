@@ -32,6 +32,15 @@ std::string Replaced(std::string text, std::string_view what, std::string_view w
     return text;
 }
 
+void DressAsRecommended(ShopRow& row) {
+    row.Owner().SetName(RECOMMENDED);
+    const std::string& theme = Director().recommendationBanner;
+    const std::string picture = "RecommendedBG/" + theme + ".png";
+    if (!theme.empty() && Utility::IsPicturePresent(picture)) {
+        row.background->SetTexture(Utility::RetriveImageTexture(picture));
+    }
+}
+
 }  // namespace
 
 void ShopViewController::CreateObjects() {
@@ -105,39 +114,36 @@ Object& ShopViewController::InitializePrefeb(const char* templateName, Object& p
     return object;
 }
 
-float ShopViewController::RowsHeight() const {
-    const std::size_t rows = categories.size() + (searchCategory ? 1 : 0);
-    return ROW_HEIGHT * static_cast<float>(rows) - ArchiveNoticeHeight;
+float ShopViewController::verticalScrollViewHeight() const {
+    const std::size_t categoryNo = categories.size() + (searchCategory ? 1 : 0);
+    return ROW_HEIGHT * static_cast<float>(categoryNo) - ArchiveNoticeHeight;
 }
 
 Object& ShopViewController::AddRow(const char* templateName) {
-    Object& row = InitializePrefeb(templateName, *mainScrollGrid, {0, -RowsHeight()}, true);
+    Object& row = InitializePrefeb(templateName, *mainScrollGrid, {0, -verticalScrollViewHeight()}, true);
     categories.emplace_back(row);
     return row;
 }
 
-ShopRow& ShopViewController::CreateCategory() {
-    return AddRow(ROW_TEMPLATE).Require<ShopRow>();
+ShopRow& ShopViewController::CreateCategory(std::string_view categoryType) {
+    auto& row = AddRow(ROW_TEMPLATE).Require<ShopRow>();
+    if (categoryType == RECOMMENDED) DressAsRecommended(row);
+    return row;
 }
 
 void ShopViewController::LoadDefaultPacks(ShopTab tab) {
     PackList packs = FreeRowPacks(tab, isPremiumImageAvailable);
     if (packs.empty() && tab != ShopTab::All) return;
     ShopRow& row = CreateCategory();
-    row.LeaveRoomForHeader(InitializePrefeb(FREE_HEADER_TEMPLATE, *row.content, ShopRow::START, false).Size().x);
+    row.LeaveRoomForHeader(
+        InitializePrefeb(FREE_HEADER_TEMPLATE, *row.content, ShopRow::START, false).Size().x);
     row.List(*this, {"FREE PUZZLE PACKS", std::move(packs), QLConstants::FREE_ELEMENT});
 }
 
 void ShopViewController::LoadRecommendedForYou() {
     const PackList& recommended = Director().Recommendations()->recommendationsForYou;
     if (recommended.empty()) return;
-    ShopRow& row = CreateCategory();
-    row.Owner().SetName(RECOMMENDED);
-    const std::string& theme = Director().recommendationBanner;
-    const std::string picture = "RecommendedBG/" + theme + ".png";
-    if (!theme.empty() && Utility::IsPicturePresent(picture)) {
-        row.background->SetTexture(Utility::RetriveImageTexture(picture));
-    }
+    ShopRow& row = CreateCategory(RECOMMENDED);
     row.List(*this, {QLConfigurationModel::recomendedForYouTitle, LivePacks(recommended),
                      QLConstants::RECOMMENDED_FOR_YOU_ELEMENT});
 }
@@ -148,8 +154,8 @@ void ShopViewController::LoadPopularPacks() {
 }
 
 void ShopViewController::LoadNewPacks() {
-    CreateCategory().List(
-        *this, {"LATEST", LivePacks(*subcategoriesModels, &QLSubCategoryModel::IsNew), QLConstants::NEW_ELEMENT});
+    CreateCategory().List(*this, {"LATEST", LivePacks(*subcategoriesModels, &QLSubCategoryModel::IsNew),
+                                  QLConstants::NEW_ELEMENT});
 }
 
 void ShopViewController::LoadRateusBanner() {
@@ -168,7 +174,7 @@ Task ShopViewController::LoadAllCategories(ShopTab tab) {
 
 void ShopViewController::FinishRows(ShopTab tab) {
     isAnimating = false;
-    scrollTempHeight = RowsHeight();
+    scrollTempHeight = verticalScrollViewHeight();
     FitContent();
     if ((tab == ShopTab::All || tab == ShopTab::Archive) && std::exchange(backFromSubcategory, false)) {
         verticalScrollView->SetNormalizedPosition(previousVerticalNormalizedPosition);
@@ -177,7 +183,7 @@ void ShopViewController::FinishRows(ShopTab tab) {
 }
 
 void ShopViewController::FitContent() {
-    mainScrollGrid->SetHeight(RowsHeight());
+    mainScrollGrid->SetHeight(verticalScrollViewHeight());
     emptyNotice->SetActive(isCreated && categories.empty() && !searchCategory);
 }
 
@@ -189,7 +195,8 @@ Task ShopViewController::FetchRemainingPictures() {
         if (const auto* row = object->Get<ShopRow>()) row->AppendPacksWithoutTiles(packs);
     }
     const auto isQuiet = [this] {
-        return !picturePrefetch->IsFetching() && !verticalScrollView->Dragging() && verticalScrollView->velocity == 0;
+        return !picturePrefetch->IsFetching() && !verticalScrollView->Dragging() &&
+               verticalScrollView->velocity == 0;
     };
     for (const PackPtr& pack : packs) {
         co_await NextFrame();

@@ -64,7 +64,8 @@ void ShopViewController::RemoveSubcategories(ShopTab tab) {
     try {
         for (const Ref<Object>& object : categories) {
             ShopRow* row = object->Get<ShopRow>();
-            if (row) row->KeepOnly([&](const auto& pack) { return Stays(*row, tab, pack); }, TILE_SLIDE_SECONDS);
+            if (row)
+                row->KeepOnly([&](const auto& pack) { return Stays(*row, tab, pack); }, TILE_SLIDE_SECONDS);
             if (!row || row->Packs().empty()) RemoveRow(*object);
         }
     } catch (const std::exception& error) {
@@ -81,7 +82,7 @@ void ShopViewController::CloseUpRows() {
         Tween(*row).MoveY(y, ROW_SLIDE_SECONDS);
         y -= ROW_HEIGHT;
     }
-    mainScrollGrid->SetHeight(std::max(RowsHeight(), verticalScrollMinHeight));
+    mainScrollGrid->SetHeight(std::max(verticalScrollViewHeight(), verticalScrollMinHeight));
 }
 
 }  // namespace quillory

@@ -138,15 +138,19 @@ TEST(Settings, TheSwitchesActAtOnceAndOutlastARelaunch) {
     EXPECT_EQ(player.Count("sound", "generalButton"), 1);
 }
 
-TEST(Settings, ContactOpensTheSupportMail) {
+TEST(SupportMail, OpensFromTheSettingsAndFromTheProfile) {
     Player player({.settings = {{"SUPPORT_EMAIL", "help@example.com"}}});
-    ReachHome(player);
-    OpenSettings(player);
-    player->TakeEvents();
-    player.TapText("CONTACT US");
-    EXPECT_TRUE(std::ranges::any_of(player->TakeEvents(), [](const platform::JournalEntry& each) {
-        return each.kind == "url" && each.name.starts_with("mailto:help@example.com");
-    }));
+    PressPlay(player);
+    for (const auto& [open, caption] : {std::pair{&OpenSettings, "CONTACT US"}, {&OpenProfile, "FEEDBACK"}}) {
+        open(player);
+        player->TakeEvents();
+        player.TapText(caption);
+        EXPECT_TRUE(std::ranges::any_of(player->TakeEvents(), [](const platform::JournalEntry& each) {
+            return each.kind == "url" && each.name.starts_with("mailto:help@example.com");
+        })) << caption;
+        player->Back();
+        AwaitHub(player);
+    }
 }
 
 TEST(Reminders, AreSetOnLeavingTheMenusUnlessAConnectOrADownloadRuns) {

@@ -113,7 +113,8 @@ void QLMyCollectionMenu::ShowTabs(bool offerInProgress) {
 }
 
 void QLMyCollectionMenu::showInProgressImages(bool isWait) {
-    if (std::exchange(inProgressTab, true)) return;
+    // The tab stays chosen behind a premium picture's detail view, from which the store may open a pack.
+    if (std::exchange(inProgressTab, true) && isCollectionMenu) return;
     ShowTabs(true);
     OnSubcategorySelectedUpdateImages(_currentSubcategory, isWait);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/constants.h"
@@ -94,6 +95,8 @@ private:
     PackPtr _subcategoryModel;
     /// A premium picture's source pack.
     PackPtr PremiumModel;
+    /// In the premium pack, the id of today's picture.
+    std::optional<int> PremiumImageId;
     Kind kind = Kind::Ordinary;
     int TotalImages = 0;
     bool isInProgress = false;

@@ -43,8 +43,11 @@ void QLImageCellScript::UpdateFields(PicturePtr imageModel, PackPtr subcategoryM
     _subcategoryModel = std::move(subcategoryModel);
     _puzzlesCompleted = puzzlesCompleted;
     isInProgress = inProgress;
+    const bool isPremium = _subcategoryModel->IsPremiumPack;
+    const PicturePtr today = isPremium ? TodaysPremiumPicture(*_subcategoryModel) : nullptr;
+    PremiumImageId = today ? std::optional(today->GetImageId()) : std::nullopt;
+    PremiumModel = isPremium ? SourcePackOf(*_imageModel) : nullptr;
     kind = Classify();
-    PremiumModel = _subcategoryModel->IsPremiumPack ? SourcePackOf(*_imageModel) : nullptr;
     _completedTag->SetActive(false);
     ReleaseImage();
     StartTask(&QLImageCellScript::Fill);
@@ -60,8 +63,7 @@ QLImageCellScript::Kind QLImageCellScript::Classify() const {
     if (_subcategoryModel->IsDailyfreeImage) return Kind::Daily;
     if (!_subcategoryModel->IsPremiumPack) return Kind::Ordinary;
     if (ImageId == COMING_SOON_ID) return Kind::ComingSoon;
-    return _imageModel == TodaysPremiumPicture(*_subcategoryModel) ? Kind::TodaysPremium
-                                                                   : Kind::EarlierPremium;
+    return ImageId == PremiumImageId ? Kind::TodaysPremium : Kind::EarlierPremium;
 }
 
 Task QLImageCellScript::Fill() {

@@ -31,7 +31,8 @@ float QLImageCellScript::SizeAt(float x) {
 void QLImageCellScript::Update() {
     if (!_imageModel) return;
     Object& cell = Owner();
-    const float g = SizeAt((cell.AnchoredPosition().x + cell.Parent()->AnchoredPosition().x) / offsetX);
+    const float panelX = cell.Parent()->AnchoredPosition().x, tilePosX = cell.AnchoredPosition().x;
+    const float g = SizeAt((tilePosX + panelX) / offsetX);
     const float scale = Lerp(cell.Scale().x, g, Clamp01(Time().delta * GROWTH_RATE));
     cell.SetScale(std::abs(scale - g) < SETTLED_GAP ? g : scale);
 

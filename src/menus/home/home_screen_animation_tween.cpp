@@ -49,8 +49,10 @@ void HomeScreenAnimationTween::ShowOpeningFrame() {
 }
 
 void HomeScreenAnimationTween::StartStep(int index) {
+    using Self = HomeScreenAnimationTween;
+    static constexpr std::array STEPS{&Self::Anim1, &Self::Anim2, &Self::Anim3, &Self::Anim4, &Self::Anim5};
     EndStep();
-    routine = StartTask(Anim(index));
+    routine = StartTask(STEPS.at(index));
 }
 
 void HomeScreenAnimationTween::EndStep() {

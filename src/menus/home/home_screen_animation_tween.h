@@ -52,6 +52,11 @@ private:
     void StartStep(int index);
     void EndStep();
     Object& ShowPicture(int index);
+    Task Anim1() { return Anim(0); }
+    Task Anim2() { return Anim(1); }
+    Task Anim3() { return Anim(2); }
+    Task Anim4() { return Anim(3); }
+    Task Anim5() { return Anim(4); }
     Task Anim(int index);
     Tweening& BeginMotion(Object& picture);
     void LoadImage();

@@ -14,6 +14,10 @@ void Diagnose(const char* type, const std::string& source, const std::string& de
     QLDeviceStorageInfo::QLIOSWrapperTestEvent(type, source, destination, QLIOSWrapper::deviceType, "");
 }
 
+void DiagnoseEnd(const char* message, bool isError) {
+    Diagnose(isError ? "Error" : "Without Error", message);
+}
+
 void HandOver(const char* event, const PackArchive& archive, const QLSubCategoryModel& pack,
               decltype(&QLIOSWrapper::DownloadImage) download) {
     const std::string source = archive.HostPath(pack), dest = pack.SubCatName + "/" + archive.temporaryName;
@@ -40,25 +44,23 @@ void QLStoreKitHandler::DownloadThumbnails(const QLSubCategoryModel& pack) {
 }
 
 void QLStoreKitHandler::DownloadImagesComplete(const std::string& error) {
-    EndPluginTransfer(images, "DownloadImagesComplete", error);
+    _isImagesDownloaded = true;
+    _isImagesError = error == "true";
+    DiagnoseEnd("DownloadImagesComplete", _isImagesError);
 }
 
 void QLStoreKitHandler::DownloadThumbsComplete(const std::string& error) {
-    EndPluginTransfer(thumbnails, "DownloadThumbsComplete", error);
-}
-
-void QLStoreKitHandler::EndPluginTransfer(Transfer& transfer, const char* message, const std::string& error) {
-    transfer.isDownloaded = true;
-    transfer.isError = error == "true";
-    Diagnose(transfer.isError ? "Error" : "Without Error", message);
+    _isThumbsDownloaded = true;
+    _isThumbnailsError = error == "true";
+    DiagnoseEnd("DownloadThumbsComplete", _isThumbnailsError);
 }
 
 void QLStoreKitHandler::UpdateImageProgress(const std::string& text) {
-    images.progress = JsonNode(text).AsFloat();
+    imageDownloadProgress = JsonNode(text).AsFloat();
 }
 
 void QLStoreKitHandler::UpdateThumbProgress(const std::string& text) {
-    thumbnails.progress = JsonNode(text).AsFloat();
+    thumbnailDownloadProgress = JsonNode(text).AsFloat();
 }
 
 void QLStoreKitHandler::LogDownloadingError(const std::string& message) {

@@ -54,7 +54,8 @@ QLAvatarHandler& Avatar(Object& parent, const Spot& spot, QLProfileViewControlle
 }
 
 Object& BuildProfileButton(Object& canvas, QLProfileViewController& profile, QLMainMenuHudController& hub) {
-    const Spot spot = At(anchor::TOP_RIGHT, Vec2(-EDGE_MARGIN), {PROFILE_BUTTON_ROOM - 2 * STEP, theme::FINGER});
+    const Spot spot =
+        At(anchor::TOP_RIGHT, Vec2(-EDGE_MARGIN), {PROFILE_BUTTON_ROOM - 2 * STEP, theme::FINGER});
     auto& button = Group(canvas, "Button - Profile", spot).Add<Button>();
     button.OnTap(hub, &QLMainMenuHudController::OnProfileButtonClick);
     Object& pill = Rounded(Dress(button), "Face", At(anchor::RIGHT, {0, 0}, Vec2(theme::FINGER)),
@@ -79,7 +80,17 @@ Text& Statistic(Object& container, float top, Icon icon, const std::string& capt
                  theme::INK);
 }
 
-void BuildProfilePanel(QLProfileViewController& profile) {
+void AddProfileActions(Object& container, float top, QLProfileViewController& profile,
+                       QLMainMenuHudController& hub) {
+    const auto row = [top](float number) {
+        return Top(theme::BUTTON_HEIGHT, {PROFILE_MARGIN, top + number * SETTINGS_PITCH, PROFILE_MARGIN, 0});
+    };
+    TextButton(container, "Button - Feedback", row(0), "FEEDBACK", tone::MAIN, Icon::Mail)
+        .OnTap(hub, &QLMainMenuHudController::FeedbackButtonTap);
+    profile.button = ConnectButton(container, row(1), profile);
+}
+
+void BuildProfilePanel(QLProfileViewController& profile, QLMainMenuHudController& hub) {
     Object& container = Group(profile.Owner(), "Container", Centred({2 * SIDE_PANEL_REACH, WORLD_HEIGHT}));
     SoftShadow(container);
     Blocker(container, "Face", Whole(), theme::PAPER);
@@ -97,8 +108,7 @@ void BuildProfilePanel(QLProfileViewController& profile) {
     profile._completedGames = Statistic(container, top, Icon::Piece, "Puzzles completed", "0");
     profile._fastestTimeToCompletePuzzle =
         Statistic(container, top + STAT_HEIGHT + 2 * STEP, Icon::Timer, "Fastest time", "--:--:--");
-    profile.button =
-        ConnectButton(container, Bottom(theme::BUTTON_HEIGHT, Insets::All(PROFILE_MARGIN)), profile);
+    AddProfileActions(container, top + 2 * (STAT_HEIGHT + 2 * STEP), profile, hub);
     profile._container = container;
 }
 
@@ -144,7 +154,7 @@ QLMainMenuHudController& BuildHub(Object& canvas) {
     hub.transparentBG->Add<Button>().OnTap(hub, &QLMainMenuHudController::OnBackgroundPressed);
     hub.transparentBG->SetActive(false);
 
-    BuildProfilePanel(profile);
+    BuildProfilePanel(profile, hub);
     panel.SetAsLastSibling();
     auto& settings = BuildSettingsPanel(canvas, profile);
 

@@ -1,6 +1,7 @@
 #include "collection_fixture.h"
 #include "menus/collection/image_cell.h"
 #include "support/net_steps.h"
+#include "support/store_steps.h"
 
 namespace collection_test {
 namespace {
@@ -90,6 +91,24 @@ TEST_F(Premium, AnEarlierPictureIsLockedUntilItsPackIsDownloaded) {
     EXPECT_FALSE(Player::Has("Premium UI"));
     EXPECT_FALSE(Player::Has("Timer BG"));
     EXPECT_TRUE(Player::Sees("WOODLAND"));
+}
+
+TEST_F(Premium, APackGotFromTheInProgressTabOpensFromTheDownloadBar) {
+    Begin("Blossom_0");
+    Begin("Woodland_1");
+    OpenStore(player);
+    ChooseTab(player, "In Progress");
+    TapTile(player, "premium");
+    ChoosePicture(player, 0);
+    player.WaitUntil("the collection to go", [] { return !Player::Has(COLLECTION); });
+
+    DownloadPack(player, "woodland");
+    player.Tap("Button - Play Download");
+    player.WaitUntil("the detail view to go", [] { return !Player::Has(DETAIL_VIEW); });
+    ChoosePicture(player, 0);
+    player.WaitFor("Panel - DifficultyContinue");
+    EXPECT_TRUE(Player::Sees("WOODLAND"));
+    EXPECT_EQ(Director().currentPuzzleID, "Woodland_1");
 }
 
 TEST_F(Premium, AWinLeadsToTheSourcePack) {
