@@ -32,7 +32,7 @@ void MusicPanelButton::UpdateVisualState() {
 }
 
 void MusicPanelController::Awake() {
-    Player.emplace(Director().gameSettings.musicEnabled);
+    Player = std::make_unique<MusicPlayer>(Director().gameSettings.musicEnabled);
     MusicSource = Owner().Require<AudioSource>();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,7 @@ public:
     TexturePtr PlayImage, PauseImage;
     /// The source on this object, and the model; both from Awake on.
     Ref<AudioSource> MusicSource;
-    std::optional<MusicPlayer> Player;
+    std::unique_ptr<MusicPlayer> Player;
 
     void Awake() override;
     void Start() override;

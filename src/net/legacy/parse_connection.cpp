@@ -46,11 +46,11 @@ std::string ParseConnection::GetJSON() const {
 
 ParseConnection ParseConnection::GetFromString(const std::string& text) {
     const JsonNode node = JsonNode::Parse(text);
-    const ParseConnection server{.DotNetKey = node["DotNetKey"].AsText(),
-                                 .ServerUrl = node["ServerUrl"].AsText(),
-                                 .APIUrl = node["APIUrl"].AsText(),
-                                 .AppId = node["AppId"].AsText(),
-                                 .RestAPIKey = node["RestAPIKey"].AsText()};
+    ParseConnection server{.DotNetKey = node["DotNetKey"].AsText(),
+                           .ServerUrl = node["ServerUrl"].AsText(),
+                           .APIUrl = node["APIUrl"].AsText(),
+                           .AppId = node["AppId"].AsText(),
+                           .RestAPIKey = node["RestAPIKey"].AsText()};
     Log("{}", WithoutKeys(server).GetJSON());
     return server;
 }
