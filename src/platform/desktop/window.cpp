@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/bitmap.h"
+#include "platform/files.h"
+
 namespace platform {
 namespace {
 
 constexpr const char* TITLE = "Quillory";
+constexpr const char* ICON = "/builtin/art/icon_192.png";
 /// The share of the display that a new window takes at most.
 constexpr double WINDOW_SHARE = 5.0 / 6;
 constexpr SDL_Point SMALLEST_WINDOW{320, 240};
@@ -18,6 +22,16 @@ bool HasGraphicsCard() {
     std::error_code ignored;
     const auto exists = [&](const char* path) { return std::filesystem::exists(path, ignored); };
     return exists("/dev/dri/renderD128") || exists("/dev/nvidiactl") || exists("/dev/dxg");
+}
+
+void SetIcon(SDL_Window* window) {
+    const std::optional<std::string> bytes = ReadFile(ContentFolder() + ICON);
+    std::optional<Bitmap> icon = bytes ? DecodePicture(*bytes) : std::nullopt;
+    if (!icon) return;
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->pixels.data(), icon->width, icon->height, 0, icon->width * static_cast<int>(sizeof(Pixel)),
+        SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace
@@ -38,6 +52,7 @@ std::unique_ptr<Window> Window::Open(const Screen& screen) {
         window = OpenOnGpu(screen, wanted != nullptr);
     }
     if (!window) window = OpenInSoftware(screen);
+    SetIcon(window->handle.get());
     SDL_ShowWindow(window->handle.get());
     window->Refit();
     return window;

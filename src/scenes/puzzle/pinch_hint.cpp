@@ -21,8 +21,8 @@ constexpr Vec2 SHADOW_DROP{10, -14};
 constexpr float ZOOM_DIAMETER = 560;
 constexpr float OUTER_DIAMETER = 320;
 constexpr float TOUCH_DIAMETER = 104;
-constexpr Vec2 CAPTION_SIZE{720, 160};
-constexpr float CAPTION_RISE = 440;
+constexpr Vec2 CAPTION_SIZE{760, 200};
+constexpr float CAPTION_RISE = 460;
 
 /// A hand or its shadow, whose fingertip is on its touch circle when it is turned to `pressed`.
 Object& AddHand(Object& hint, std::string name, const Hint::Side& side, float pressed, Color tint,
@@ -55,7 +55,8 @@ Object& AddDisc(Object& hint, std::string name, Vec2 centre, float diameter, Col
 Object& AddCaption(Object& hint) {
     const Spot spot = Centred(CAPTION_SIZE, MIDDLE + Vec2{0, CAPTION_RISE});
     Object& pill = Rounded(hint, "Text", spot, theme::INK, CAPTION_SIZE.y / 2).Owner();
-    Label(pill, "Label", Whole(), "Pinch to zoom", {theme::Weight::Bold, 80}, theme::PAPER);
+    Label(pill, "Label", Top(112, {0, 16, 0, 0}), "Pinch to zoom", {theme::Weight::Bold, 80}, theme::PAPER);
+    Label(pill, "Mouse", Bottom(64, {0, 0, 0, 20}), "or turn the mouse wheel", theme::BODY, theme::PAPER);
     return pill;
 }
 
