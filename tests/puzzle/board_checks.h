@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/game_play_manager.h"
+#include "support/board_soundness.h"
 #include "support/overlay_steps.h"
 #include "support/puzzle_steps.h"
 
@@ -14,9 +15,6 @@ inline constexpr PuzzleChoice WITH_ROTATION{QLPuzzleType::x42, true};
 
 using GroupList = std::vector<std::vector<int>>;
 
-/// Every piece is in exactly one stack and one group, in the tray or on the board, and every group has its
-/// true shape.
-testing::AssertionResult BoardIsSound();
 testing::AssertionResult IsAt(Vec2 point, Vec2 expected);
 
 /// The counter of the game in play.

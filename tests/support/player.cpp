@@ -43,6 +43,7 @@ bool Reachable(const Object& object) {
 }  // namespace
 
 Player::Player(PlayerSetup setup) : setup(std::move(setup)) {
+    if (this->setup.dataFolder.empty()) this->setup.dataFolder = folder.Path();
     platform::RedirectLog(
         [this, echo = std::getenv("QUILLORY_LOG") != nullptr](platform::LogLevel, std::string_view line) {
             log.emplace_back(line);
@@ -61,7 +62,7 @@ void Player::Kill() {
 }
 
 void Player::Launch() {
-    const platform::DeviceOptions options{folder.Path(), setup.screen, setup.settings, setup.seed};
+    const platform::DeviceOptions options{setup.dataFolder, setup.screen, setup.settings, setup.seed};
     driver = std::make_unique<drive::Driver>(options, [this] {
         if (setup.prepare) setup.prepare(static_cast<platform::HeadlessDevice&>(platform::Device::Current()));
         setup.launch ? setup.launch() : quillory::Launch();

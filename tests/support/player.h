@@ -28,6 +28,8 @@ struct PlayerSetup {
     std::function<void()> launch;
     /// Runs before each launch, when the device exists and the game does not: for preferences and old files.
     std::function<void(platform::HeadlessDevice&)> prepare;
+    /// A folder that outlives the player, in place of a scratch one.
+    std::string dataFolder;
 };
 
 /// Positions are screen pixels from the top left. Set QUILLORY_LOG to see the game's log as it runs.
@@ -70,7 +72,7 @@ public:
     bool Logged(const std::string& text) const;
 
     /// The full path of something in the data folder.
-    std::string File(const std::string& name) const { return folder / name; }
+    std::string File(const std::string& name) const { return setup.dataFolder + "/" + name; }
 
     PlayerSetup setup;
     std::vector<std::string> log;

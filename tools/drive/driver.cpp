@@ -35,16 +35,16 @@ Driver::Driver(platform::DeviceOptions options, const std::function<void()>& lau
 
 Driver::~Driver() = default;
 
-void Driver::Frame(const std::vector<platform::InputEvent>& events) {
-    Step(events);
+void Driver::Frame(const std::vector<platform::InputEvent>& events, double seconds) {
+    Step(events, seconds);
     ThrowCaughtFailures();
 }
 
-void Driver::Step(const std::vector<platform::InputEvent>& events) {
+void Driver::Step(const std::vector<platform::InputEvent>& events, double seconds) {
     if (app.HasQuit()) return;
     LetRequestsRun();
-    device.AdvanceClock(FRAME_SECONDS);
-    app.Update(FRAME_SECONDS, events);
+    device.AdvanceClock(seconds);
+    app.Update(seconds, events);
     if (app.HasQuit()) device.journal.push_back({"quit", "quit", {}});
 }
 

@@ -31,7 +31,7 @@ public:
     /// Like a kill: nothing is saved.
     ~Driver();
 
-    void Frame(const std::vector<platform::InputEvent>& events = {});
+    void Frame(const std::vector<platform::InputEvent>& events = {}, double seconds = FRAME_SECONDS);
     void Wait(double seconds);
 
     /// Each is followed by one frame.
@@ -57,7 +57,7 @@ public:
 
 private:
     /// A frame that leaves its failures to be reported later.
-    void Step(const std::vector<platform::InputEvent>& events);
+    void Step(const std::vector<platform::InputEvent>& events, double seconds = FRAME_SECONDS);
     void LetRequestsRun();
 };
 
