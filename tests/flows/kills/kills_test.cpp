@@ -117,9 +117,10 @@ private:
         const std::size_t wins = stored->puzzlesCompleted.size();
         EXPECT_GE(wins, std::stoul("0" + ledger.Get(note::WINS)));
         std::istringstream saved(ledger.Get(note::BOARD + std::to_string(wins)));
-        if (saved.str().empty()) return StartPuzzle(player);
-
         const ProgressPtr progress = stored->GetProgressModel(PICTURE_ID);
+        // A save that the kill kept out of the ledger may have got to the disk all the same.
+        if (saved.str().empty() && !progress) return StartPuzzle(player);
+
         ASSERT_TRUE(progress && progress->IsPuzzleInProgress(QLPuzzleType::x42, false, false));
         ContinuePuzzle(player);
         EXPECT_TRUE(BoardIsSound());
