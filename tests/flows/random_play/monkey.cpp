@@ -44,7 +44,7 @@ const Monkey::Action Monkey::ACTIONS[] = {
     {"back key",         &Monkey::PressBack,        {25,    70,     1}},
     {"solving",          &Monkey::Solve,            {80,    40,     900}},
     {"pause",            &Monkey::PauseAndResume,   {10,    20,     5}},
-    {"push",             &Monkey::OpenPush,         {6,     20,     1}},
+    {"push",             &Monkey::OpenPush,         {10,    35,     1}},
     {"network fault",    &Monkey::SpoilNetwork,     {6,     10,     1}},
     {"network mended",   &Monkey::MendNetwork,      {12,    12,     5}},
     {"change of day",    &Monkey::ChangeDay,        {3,     5,      1}},
@@ -109,6 +109,7 @@ void Monkey::LookAround() {
     if (GameDirector::Instance() && Director().GamePlayManager && Game().isGameLoaded && !Game().GameCompleted()) {
         if (const auto sound = BoardIsSound(); !sound) throw std::runtime_error(sound.message());
     }
+    CheckMenuScreens();
     for (const char* sign : OWN_CATCHES) {
         if (player.Logged(sign)) throw std::runtime_error(fmt::format("the game logged \"{}\"", sign));
     }

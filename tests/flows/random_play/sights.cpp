@@ -1,9 +1,12 @@
 #include "flows/random_play/sights.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "core/game_director.h"
 #include "core/model/pack.h"
+#include "menus/screen_slide_guard.h"
 #include "puzzle/game_play_manager.h"
 
 namespace support {
@@ -59,6 +62,18 @@ std::map<std::string, bool> SightsNow() {
     sights["download"] = Director().isPackDownloadRunning;
     AddBoards(sights);
     return sights;
+}
+
+void CheckMenuScreens() {
+    const auto* guard = FindComponent<ScreenSlideGuard>();
+    if (!guard || guard->IsSliding()) return;
+    std::set<std::string> shown;
+    for (const Ref<Object>& screen : guard->screens) {
+        if (screen->ActiveSelf() && screen->LocalPosition() == Vec2{0}) shown.insert(screen->Name());
+    }
+    if (shown.empty() || (shown.contains("Home Screen") && shown.size() > 1)) {
+        throw std::runtime_error(fmt::format("the menus rest on [{}]", fmt::join(shown, ", ")));
+    }
 }
 
 }  // namespace support

@@ -9,4 +9,7 @@ namespace support {
 /// Every one of them by name, and whether it is up.
 std::map<std::string, bool> SightsNow();
 
+/// Throws unless the menus, once at rest, show a screen, and the home screen only by itself.
+void CheckMenuScreens();
+
 }  // namespace support
