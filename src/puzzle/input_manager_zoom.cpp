@@ -110,9 +110,11 @@ Task QLInputManager::ZoomSpringAnimation(float target, float zoomTime) {
         isZooming = true;
         const float start = BorderCanvasContainer->Scale().x;
         const Vec2 pivot = start > target ? midPoint : PlayAreaCentre();
-        for (float passed = Time().delta; passed < zoomTime; passed += Time().delta) {
+        float passed = Time().delta;
+        while (passed < zoomTime) {
             ZoomAbout(pivot, Lerp(start, target, passed / zoomTime));
             co_await NextFrame();
+            passed += Time().delta;
         }
         ZoomAbout(pivot, target);
         isZooming = false;
