@@ -25,7 +25,8 @@ constexpr int ACTIONS_A_COMPOSED_FRAME = 4;
 constexpr int ACTIONS_A_PAINTED_FRAME = 200;
 constexpr std::size_t TRAIL_LENGTH = 400;
 /// What the game logs when it catches a failure itself, ahead of the frame loop.
-constexpr const char* OWN_CATCHES[] = {"Exception", "Crash", "Check Win Scenario Issue"};
+constexpr const char* OWN_CATCHES[] = {"Exception : ", "Exception Loading", "Crash",
+                                       "Check Win Scenario Issue"};
 constexpr double FRAME_LENGTHS[] = {1.0 / 60, 1.0 / 20, 0.1, 0.25};
 
 }  // namespace
@@ -106,7 +107,8 @@ void Monkey::LookAround() {
         const bool wasSeen = std::exchange(inSight[name], seen);
         coverage.sights[name] += seen && !wasSeen ? 1 : 0;
     }
-    if (GameDirector::Instance() && Director().GamePlayManager && Game().isGameLoaded && !Game().GameCompleted()) {
+    if (GameDirector::Instance() && Director().GamePlayManager && Game().isGameLoaded &&
+        !Game().GameCompleted()) {
         if (const auto sound = BoardIsSound(); !sound) throw std::runtime_error(sound.message());
     }
     CheckMenuScreens();
@@ -132,7 +134,8 @@ void Monkey::GoHome() {
 
 void Monkey::Note(std::string what) {
     player.log.erase(std::unique(player.log.begin(), player.log.end()), player.log.end());
-    for (const std::string& line : std::exchange(player.log, {})) trail.push_back("    | " + line.substr(0, 160));
+    for (const std::string& line : std::exchange(player.log, {}))
+        trail.push_back("    | " + line.substr(0, 160));
     trail.push_back(std::move(what));
     while (trail.size() > TRAIL_LENGTH) trail.pop_front();
 }
