@@ -4,6 +4,7 @@
 #include "core/game_director.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"
+#include "core/true_or_false.h"
 #include "engine/ui/input_field.h"
 #include "net/legacy/parse_connection.h"
 #include "platform/device.h"
@@ -11,10 +12,6 @@
 namespace quillory {
 
 namespace {
-
-const char* Word(bool answer) {
-    return answer ? "True" : "False";
-}
 
 void Show(const std::string& value, Text& text, InputField& input) {
     text.SetText(value);
@@ -63,7 +60,7 @@ void DevTool::FillFields() {
 }
 
 void DevTool::ShowShuffle() {
-    shuffleButtonText->SetText(fmt::format("on/off puzzles shuffle(current={})", Word(shuffle)));
+    shuffleButtonText->SetText(fmt::format("on/off puzzles shuffle(current={})", TrueOrFalse(shuffle)));
 }
 
 void DevTool::ShowServer(const ParseConnection& server) {

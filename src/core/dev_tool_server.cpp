@@ -1,6 +1,7 @@
 /// The developer panel's record of a switch to another legacy server, and its reset of the catalogue.
 #include "core/constants.h"
 #include "core/dev_tool.h"
+#include "core/true_or_false.h"
 #include "engine/ui/input_field.h"
 #include "net/legacy/parse_connection.h"
 #include "platform/device.h"
@@ -43,7 +44,7 @@ void DevTool::ResetServerMigration() {
 
 void DevTool::CheckForServerMigration() {
     const bool switched = Prefs().GetInt(SERVER_MIGRATION) == 1;
-    Log("~~~Was migration {}", switched ? "True" : "False");
+    Log("~~~Was migration {}", TrueOrFalse(switched));
     if (!switched) return;
     const auto server = ParseConnection::GetFromString(Prefs().GetString(MIGRATION_DATA));
     platform::Device& device = platform::Device::Current();

@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/model/json.h"
 #include "core/prelude.h"
+#include "core/true_or_false.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -71,7 +72,7 @@ bool MusicPlayer::ReadJSON(bool isRunning) {
 
 void MusicPlayer::FollowMusicSwitch(bool isRunning) {
     const bool wasSwitch = Prefs().GetInt(QLConstants::MUSIC_SWITCH) == 1;
-    Log("wasSwitch {}", wasSwitch ? "True" : "False");
+    Log("wasSwitch {}", TrueOrFalse(wasSwitch));
     Prefs().SetInt(QLConstants::MUSIC_SWITCH, 0);
     if (!wasSwitch) return;
     if (!isRunning) {
@@ -130,7 +131,7 @@ void MusicPlayer::PlayPauseButtonClick() {
 }
 
 void MusicPlayer::NextOrPreviousButtonClick(bool next) {
-    Log("NextOrPreviousButtonClick {}", next ? "True" : "False");
+    Log("NextOrPreviousButtonClick {}", TrueOrFalse(next));
     const std::vector<MusicTrackId> ticked = GetCheckedTracks();
     if (ticked.empty()) return;
     const auto current = std::ranges::find(ticked, CurrentTrack);

@@ -1,18 +1,15 @@
 #include "core/navigation_helper.h"
 
 #include "core/constants.h"
+#include "core/true_or_false.h"
 
 namespace quillory {
 
 namespace {
 
-const char* Word(bool answer) {
-    return answer ? "True" : "False";
-}
-
 bool Probe(const char* probe, const char* path) {
     const bool showing = FindObject(path) != nullptr;
-    Log("{} {}", probe, Word(showing));
+    Log("{} {}", probe, TrueOrFalse(showing));
     return showing;
 }
 
@@ -25,7 +22,7 @@ bool NavigationHelper::IsHomeScreen() const {
 bool NavigationHelper::IsGamePlay() const {
     // The puzzle scene is added on top of its transition scene, which stays the active one.
     const bool playing = ActiveSceneName() == QLConstants::EMPTY_SCENE;
-    Log("IsGamePlay {} Current scene {}", Word(playing), ActiveSceneName());
+    Log("IsGamePlay {} Current scene {}", TrueOrFalse(playing), ActiveSceneName());
     return playing;
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/puzzle_states.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
+#include "core/true_or_false.h"
 #include "core/utility.h"
 #include "engine/input/input.h"
 #include "puzzle/board.h"
@@ -53,8 +54,8 @@ void GamePlayManager::Awake() {
     QLTileHandler::ForgetHeldGroups();
 
     FindOrCreateProgress();
-    _loadFromPreviousState =
-        progressModel->IsPuzzleInProgress(director.puzzleType, director.rotationEnabled, director.timerEnabled);
+    _loadFromPreviousState = progressModel->IsPuzzleInProgress(director.puzzleType, director.rotationEnabled,
+                                                               director.timerEnabled);
     if (!_loadFromPreviousState) CountProgress();
 
     InitializeBoard();
@@ -100,7 +101,8 @@ void GamePlayManager::AbandonPuzzle() {
     GameDirector& director = Director();
     if (!_loadFromPreviousState) {
         SetProgress(0);
-        if (!progressModel->IsAnyPuzzleInProgress()) std::erase(director.puzzleStates->puzzles, progressModel);
+        if (!progressModel->IsAnyPuzzleInProgress())
+            std::erase(director.puzzleStates->puzzles, progressModel);
     }
     director.isBackButtonEnabled = true;
     director.isGamePlayed = true;
@@ -138,9 +140,7 @@ void GamePlayManager::StartClock(float secondsSpent) {
 
 Task GamePlayManager::AnimateBoard() {
     const Ref<QLInputManager> view = QLInputManager::Instance();
-    Tween(*view->BorderCanvasContainer)
-        .Scale(Vec2(OPENING_BOARD_SCALE), OPENING_SECONDS)
-        .Ease(Ease::QuadOut);
+    Tween(*view->BorderCanvasContainer).Scale(Vec2(OPENING_BOARD_SCALE), OPENING_SECONDS).Ease(Ease::QuadOut);
     Tween(*view->BackgroundCanvasContainer)
         .Scale(Vec2(OPENING_BACKGROUND_SCALE), OPENING_SECONDS)
         .Ease(Ease::QuadOut);
@@ -197,7 +197,7 @@ void GamePlayManager::OnDisable() {
 void GamePlayManager::Report(PuzzleEvent event) {
     const GameDirector& director = Director();
     event(director.puzzleImageSubcatName, director.puzzleImageName,
-          fmt::format("x{}", PieceCount(director.puzzleType)), director.rotationEnabled ? "True" : "False");
+          fmt::format("x{}", PieceCount(director.puzzleType)), TrueOrFalse(director.rotationEnabled));
 }
 
 void GamePlayManager::RestartBoard() {
@@ -225,8 +225,9 @@ void GamePlayManager::HideBoard() {
 }
 
 bool GamePlayManager::IsDroppedOnInventory(Vec2 fingerPos) const {
-    return std::ranges::any_of(RaycastAll(fingerPos, inventoryMask),
-                               [](const Object* hit) { return hit->tag == TouchRoutingManager::BLOCKER_TAG; });
+    return std::ranges::any_of(RaycastAll(fingerPos, inventoryMask), [](const Object* hit) {
+        return hit->tag == TouchRoutingManager::BLOCKER_TAG;
+    });
 }
 
 void GamePlayManager::TileCollected(Tile& tile) {

@@ -1,5 +1,7 @@
 #include "puzzle/pull_back.h"
 
+#include "core/true_or_false.h"
+
 namespace quillory {
 
 namespace {
@@ -20,10 +22,6 @@ Extremes FindExtremes(std::span<const Vec2> positions) {
     return found;
 }
 
-const char* Word(bool answer) {
-    return answer ? "True" : "False";
-}
-
 }  // namespace
 
 std::optional<PullBack> PlanPullBack(const BoardGrid& grid, std::span<const Vec2> positions) {
@@ -34,7 +32,7 @@ std::optional<PullBack> PlanPullBack(const BoardGrid& grid, std::span<const Vec2
     const bool right = positions[outermost.right].x > area.max.x;
     const bool below = positions[outermost.lowest].y < area.min.y;
     const bool above = positions[outermost.highest].y > area.max.y;
-    Log("{} {} {} {}", Word(left), Word(right), Word(below), Word(above));
+    Log("{} {} {} {}", TrueOrFalse(left), TrueOrFalse(right), TrueOrFalse(below), TrueOrFalse(above));
     if (!left && !right && !below && !above) return std::nullopt;
 
     const std::size_t piece = right   ? outermost.right

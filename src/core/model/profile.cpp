@@ -3,6 +3,7 @@
 #include "core/model/json.h"
 #include "core/model/stored_documents.h"
 #include "core/prelude.h"
+#include "core/true_or_false.h"
 #include "core/utility.h"
 #include "engine/statics.h"
 #include "platform/clock.h"
@@ -67,7 +68,7 @@ void CloudProfile::LoadProfile() {
 
 void CloudProfile::Save() const {
     const JsonNode user = UserModel ? UserModel->GetJSON() : QLUserModel().GetJSON();
-    SaveDocument(CloudFileName, JsonNode::Object({{"initialized", Initialized ? "True" : "False"},
+    SaveDocument(CloudFileName, JsonNode::Object({{"initialized", TrueOrFalse(Initialized)},
                                                   {"accessToken", AccessToken},
                                                   {"expires", TokenExpiresOn},
                                                   {"hash", GetMD5(user.ToString())},

@@ -1,6 +1,7 @@
 #include "net/legacy/probes.h"
 
 #include "core/constants.h"
+#include "core/true_or_false.h"
 #include "core/utility.h"
 #include "engine/web_request.h"
 #include "net/legacy/parse.h"
@@ -40,7 +41,7 @@ void ParseTest::Test1() const {
 void ParseTest::PrintCurrentUser() const {
     const Parse::ParseUser* user = Parse::ParseUser::CurrentUser();
     if (!user) return Log("User is null");
-    Log("{} {}", user->Username, user->IsAuthenticated ? "True" : "False");
+    Log("{} {}", user->Username, TrueOrFalse(user->IsAuthenticated));
 }
 
 void ParseTest::NewUser() const {
