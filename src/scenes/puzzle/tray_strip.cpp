@@ -17,8 +17,8 @@ namespace {
 constexpr int TRAY_LAYER = 8;
 constexpr float EDGE_SHADOW_WIDTH = 24;
 constexpr float CELL_SIZE = FBListViewController::verticalSpacing;
-/// Lighter than most of a photograph and darker than its highlights, so that every piece shows its outline.
-constexpr Color WELL = theme::INK_RAISED.Towards(WHITE, 0.66f);
+/// Darker than most of a photograph and lighter than its blacks, so that pieces show their outline.
+constexpr Color WELL = theme::INK.Towards(BLACK, 0.25f);
 constexpr Vec2 TIMER_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 64};
 constexpr Vec2 TIMER_CENTRE{0, 574};
 
