@@ -130,6 +130,8 @@ TEST_F(Lifetime, StepsAreCancelledByNameAndATaskOutlivesTheObjectItAwaits) {
     worker.StartTask(&Worker::Await, other);
     worker.StopTask(&Worker::Work);
     other.Owner().Destroy();
+    player->Frame();
+    EXPECT_EQ(worker.done, 1);
     player->Wait(2);
     EXPECT_EQ(worker.done, 1);
 

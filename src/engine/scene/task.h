@@ -30,9 +30,11 @@ public:
     struct promise_type {
         promise_type() = default;
         /// A member function's task must not outlive its object, even when another component awaits it.
+        /// With `Self&&`, g++ 12 would pass over this constructor for member functions.
         template <class Self, class... Rest>
         requires std::is_base_of_v<Referable, std::remove_cvref_t<Self>>
-        explicit promise_type(Self&& object, Rest&&...) : self(object), isMember(true) {}
+        explicit promise_type(Self& object, Rest&...)
+            : self(static_cast<const Referable*>(&object)), isMember(true) {}
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         static std::suspend_always initial_suspend() { return {}; }
