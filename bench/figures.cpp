@@ -1,9 +1,11 @@
 #include "figures.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -17,7 +19,7 @@ bool MeetsTarget(const Figure& figure) {
 }
 
 std::string Amount(double value, const std::string& unit) {
-    const int decimals = value == 0 || value >= 100 ? 0 : value >= 1 ? 1 : 3;
+    const int decimals = value == 0 || std::abs(value) >= 100 ? 0 : std::abs(value) >= 1 ? 2 : 3;
     return fmt::format("{:.{}f} {}", value, decimals, unit);
 }
 
@@ -26,6 +28,15 @@ std::string Amount(double value, const std::string& unit) {
 void Report(Figure figure) {
     const auto earlier = std::ranges::find(figures, figure.name, &Figure::name);
     (earlier == figures.end() ? figures.emplace_back() : *earlier) = std::move(figure);
+}
+
+void GiveBackFreedMemory() {
+    malloc_trim(0);
+}
+
+double AllocatedMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double ResidentMebibytes() {
@@ -38,7 +49,7 @@ bool PrintFigures() {
     std::size_t width = 0;
     for (const Figure& figure : figures) width = std::max(width, figure.name.size());
 
-    constexpr std::string_view ROW = "{:<{}}  {:>14}  {:>14}  {}\n";
+    constexpr std::string_view ROW = "{:<{}}  {:>17}  {:>14}  {}\n";
     fmt::print(ROW, "", width, "measured", "at most", "");
     for (const Figure& figure : figures) {
         const std::string target = figure.atMost ? fmt::format("{} {}", *figure.atMost, figure.unit) : "";

@@ -41,7 +41,11 @@ double CpuMilliseconds(Work&& work) {
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+/// Comes before a benchmark of memory, so that what earlier ones have freed does not count as resident.
+void GiveBackFreedMemory();
 double ResidentMebibytes();
+/// What the heap has handed out and not got back.
+double AllocatedMebibytes();
 
 /// Runs `work` as often as the benchmark wants, and answers the mean real time of one run.
 template <class Work>

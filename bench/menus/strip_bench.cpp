@@ -1,6 +1,7 @@
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "figures.h"
+#include "frames.h"
 #include "menus/collection/film_strip.h"
 #include "support/collection_steps.h"
 #include "support/menu_steps.h"
@@ -27,18 +28,15 @@ void GlidingStrip(benchmark::State& state) {
     const Vec2 middle = support::CentreOf(support::FrontCell(player));
     const FilmStripScrollHandler& strip = *FindComponent<FilmStripScrollHandler>();
 
-    const auto frame = [&] {
-        player->Frame();
-        player->app.GetRenderer().Compose();
-    };
-    int drags = 0, frames = 0;
-    double milliseconds = 0;
+    int drags = 0;
+    bench::TimesBeforePainting frames;
     for ([[maybe_unused]] auto run : state) {
         const float direction = drags++ / DRAGS_PER_PASS % 2 == 0 ? -1 : 1;
         player.Drag(middle, middle + Vec2{direction * DRAG_PIXELS, 0});
-        for (; strip.LerpH; ++frames) milliseconds += bench::Milliseconds(frame);
+        player->app.Draw();
+        while (strip.LerpH) frames.Run(player);
     }
-    bench::Report({"Collection: a frame of gliding 100 pictures, before painting", milliseconds / frames, "ms", 1});
+    frames.Report("Collection: a frame of gliding 100 pictures", 1);
 }
 BENCHMARK(GlidingStrip)->Iterations(2 * DRAGS_PER_PASS);
 

@@ -1,9 +1,8 @@
-#include <thread>
-
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/pack.h"
 #include "figures.h"
+#include "frames.h"
 #include "support/local_host.h"
 #include "support/net_steps.h"
 #include "support/store_steps.h"
@@ -11,23 +10,13 @@
 
 namespace {
 
+using bench::PacedFrame;
 using support::Player;
 
 constexpr int RUNS = 3;
 constexpr double FRAME_MILLISECONDS = 16;
 /// Long enough for the store's pictures to arrive.
 constexpr int SETTLING_FRAMES = 60;
-
-/// One frame as a window runs it: drawn, and followed by a rest until the next is due. Answers its work.
-double PacedFrame(Player& player) {
-    const double work = bench::Milliseconds([&] {
-        player->device.AdvanceClock(drive::FRAME_SECONDS);
-        player->app.Update(drive::FRAME_SECONDS, {});
-        player->app.Draw();
-    });
-    std::this_thread::sleep_for(std::chrono::duration<double>(drive::FRAME_SECONDS - work / 1000));
-    return work;
-}
 
 void RunToMenus(Player& player) {
     while (engine::ActiveSceneName() != quillory::QLConstants::MENU_SCENE) PacedFrame(player);

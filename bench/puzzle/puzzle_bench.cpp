@@ -1,11 +1,10 @@
-#include <malloc.h>
-
 #include <cmath>
 #include <thread>
 
 #include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "figures.h"
+#include "frames.h"
 #include "platform/preferences.h"
 #include "puzzle/game_play_manager.h"
 #include "support/puzzle_steps.h"
@@ -16,8 +15,6 @@ using namespace quillory;
 using namespace support;
 using bench::CpuMilliseconds;
 
-/// An HD device whose screen is the window.
-constexpr platform::Screen WINDOW{1600, 900, 96};
 constexpr PuzzleChoice LARGEST{QLPuzzleType::x550, false, true};
 constexpr int COLUMNS = 25;
 constexpr int HALF = 275;
@@ -25,7 +22,7 @@ constexpr int FRAMES = 600;
 constexpr double FRAME_MILLISECONDS = 1000 * drive::FRAME_SECONDS;
 
 PlayerSetup Setup() {
-    return {.screen = WINDOW, .prepare = [](platform::HeadlessDevice& device) {
+    return {.screen = bench::WINDOW, .prepare = [](platform::HeadlessDevice& device) {
                 device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
                 DevTool::shuffle = false;
             }};
@@ -46,21 +43,23 @@ double PercentOfACore(double millisecondsPerFrame) {
 }
 
 /// On the real clock, with every frame painted.
-void MeasureTheCut(Player& player) {
+void MeasureTheCut(Player& player, int framesASecond) {
     RequestPuzzle(player, LARGEST);
+    const std::chrono::duration<double> period(1.0 / framesASecond);
     double cutting = 0;
     const double took = bench::Milliseconds([&] {
         for (double frame = FRAME_MILLISECONDS; !Game().isGameLoaded;) {
             frame = bench::Milliseconds([&] {
-                const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(1.0 / 60);
+                const auto end = std::chrono::steady_clock::now() + period;
                 cutting += CpuMilliseconds([&] { player->app.Update(frame / 1000); });
                 player->app.Draw();
                 std::this_thread::sleep_until(end);
             });
         }
     });
-    bench::Report({"Puzzle: cutting 550 pieces", took / 1000, "s", 6.1});
-    bench::Report({"Puzzle: CPU in the cutting", cutting / 1000, "s", 0.5});
+    const std::string name = fmt::format("Puzzle: cutting 550 pieces at {} frames a second", framesASecond);
+    bench::Report({name, took / 1000, "s", 6.1});
+    bench::Report({name + ", CPU", cutting / 1000, "s", 0.5});
     AwaitBoard(player);
 }
 
@@ -123,14 +122,19 @@ void MeasureAFullBoard(Player& player) {
     bench::Report({"Puzzle: CPU in a save", CpuMilliseconds([] { Director().SaveGameState(); }), "ms", 10});
 }
 
+void CutAtALowFrameRate(benchmark::State& state) {
+    Player player(Setup());
+    for ([[maybe_unused]] auto run : state) MeasureTheCut(player, 15);
+}
+BENCHMARK(CutAtALowFrameRate)->Iterations(1);
+
 void PlayTheLargestPuzzle(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
-        // What earlier benchmarks have freed must not count as resident.
-        malloc_trim(0);
+        bench::GiveBackFreedMemory();
         Player player(Setup());
         player.WaitFor("/Canvas - Collection");
         player->app.Draw();
-        MeasureTheCut(player);
+        MeasureTheCut(player, 60);
         PlaceRange(player, 0, HALF);
         PlaceRange(player, HALF + COLUMNS, 2 * HALF);
         MeasureAGroupDrag(player);

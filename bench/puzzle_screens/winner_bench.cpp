@@ -1,15 +1,14 @@
 #include "figures.h"
+#include "frames.h"
 #include "support/overlay_steps.h"
 #include "support/puzzle_steps.h"
 
 namespace {
 
-/// About what the default window shows.
-constexpr platform::Screen WINDOW{1600, 900, 160};
 constexpr double CONFETTI_SECONDS = 2;
 
 void WinnerPanel(benchmark::State& state) {
-    support::Player player({WINDOW});
+    support::Player player({bench::WINDOW});
     support::StartPuzzle(player);
     support::Solve(player);
     support::AwaitWinnerPanel(player);

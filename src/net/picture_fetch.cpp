@@ -66,11 +66,6 @@ bool PictureFetch::ShowCached(const std::string& path) {
     return true;
 }
 
-Task PictureFetch::DecodeAhead() {
-    while (image->GetTexture() && !TakeTurnToDecode()) co_await NextFrame();
-    if (image->GetTexture()) image->GetTexture()->Use();
-}
-
 void PictureFetch::Fetch(Order order) {
     fetch.Stop();
     fetch = StartTask(Download(std::move(order)));

@@ -56,11 +56,9 @@ public:
 
     /// The indicator, over the placeholder or over nothing.
     void ShowWaiting(TexturePtr placeholder = nullptr);
-    /// Shows a file, which is decoded when it first comes into view. False, with nothing changed, when it is
+    /// Shows a file, which is decoded when it comes near the view. False, with nothing changed, when it is
     /// missing or empty.
     bool ShowCached(const std::string& path);
-    /// Decodes what is shown before it comes into view, in a frame in which no other picture takes its turn.
-    Task DecodeAhead();
     /// Leaves what is shown until the picture arrives.
     void Fetch(Order order);
     /// The cached file if there is one; otherwise the indicator, and a fetch.

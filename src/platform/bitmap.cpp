@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/paint/painter.h"
 #include "platform/paint/picture.h"
@@ -133,15 +134,25 @@ struct JpegOutput {
 
 }  // namespace
 
+Bitmap DecodePictureOrThrow(std::string_view bytes) {
+    if (bytes.starts_with(PNG_SIGNATURE)) return DecodePng(bytes);
+    if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes);
+    throw std::runtime_error("it is neither a JPEG nor a PNG");
+}
+
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
     try {
-        if (bytes.starts_with(PNG_SIGNATURE)) return DecodePng(bytes);
-        if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes);
-        throw std::runtime_error("it is neither a JPEG nor a PNG");
+        return DecodePictureOrThrow(bytes);
     } catch (const std::runtime_error& error) {
         LogError("Cannot decode a picture of {} bytes: {}", bytes.size(), error.what());
         return std::nullopt;
     }
+}
+
+std::optional<Bitmap> ReadPicture(const std::string& path) {
+    const auto bytes = ReadFile(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return DecodePicture(*bytes);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -32,6 +32,10 @@ struct Bitmap {
 
 /// None, with a logged error, for anything but a whole JPEG or PNG of a sensible size.
 std::optional<Bitmap> DecodePicture(std::string_view bytes);
+/// The same, but it throws the reason and logs nothing, so any thread may call it.
+Bitmap DecodePictureOrThrow(std::string_view bytes);
+/// None, too, for a file that is missing or empty.
+std::optional<Bitmap> ReadPicture(const std::string& path);
 std::string EncodePng(const Bitmap& bitmap);
 std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
 

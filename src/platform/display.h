@@ -13,6 +13,9 @@ namespace platform {
 class Surface {
 public:
     virtual ~Surface() = default;
+
+    /// Does now what its first painting would have to. Any thread may, while no other has the surface.
+    virtual void Prepare() = 0;
 };
 
 struct Area {
@@ -53,6 +56,7 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
+    /// Any thread may call this.
     virtual std::unique_ptr<Surface> Upload(Bitmap bitmap) = 0;
 
     /// True once after the painted pixels were lost, as when the window is resized or uncovered.

@@ -91,8 +91,6 @@ void ShopSubcategory::DownloadImage() {
 Task ShopSubcategory::LoadSubcategoryFromLocalStorage(double interval) {
     if (RemainderOf(interval) > 0) co_await Seconds(RemainderOf(interval));
     picture->ShowCached(TilePictureCache(*_subcategoryModel));
-    // Otherwise a whole row would be decoded in the frame in which it scrolls into the window.
-    co_await picture->DecodeAhead();
 }
 
 Task ShopSubcategory::LoadLocalSubcategory() {

@@ -1,4 +1,8 @@
+#include <cstdio>
+#include <thread>
+
 #include "engine/stage.h"
+#include "platform/files.h"
 #include "platform/font.h"
 
 namespace engine {
@@ -48,6 +52,54 @@ TEST_F(Drawing, ALazyPictureLoadsWhenItComesIntoViewAndAStillSceneIsNotRepainted
     player->Frame();
     EXPECT_FALSE(player->app.Draw());
     EXPECT_EQ(loads, 1);
+}
+
+TexturePtr RedFile(const std::string& path, int side = 4) {
+    platform::ReplaceFile(path, platform::EncodePng({side, side, {255, 0, 0, 255}}),
+                          platform::Durability::Cached);
+    return Texture::FromFile(path);
+}
+
+TEST_F(Drawing, AFileNearTheViewIsDecodedAheadAndADistantOneIsNot) {
+    const TexturePtr near = RedFile(player.File("near.png")), distant = RedFile(player.File("distant.png"));
+    Object& window = kit::Group(canvas, "Window", kit::Centred({200, 200}));
+    window.Add<Clipper>();
+    kit::Picture(window, "Distant", kit::Centred({200, 200}, {900, 0}), distant);
+    Object& picture = kit::Picture(window, "Near", kit::Centred({200, 200}, {400, 0}), near).Owner();
+    for (int tries = 0; near->Serial() == 0; ++tries) {
+        ASSERT_LT(tries, 3000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        LooksChanged();
+        player->app.Draw();
+    }
+    EXPECT_EQ(distant->Serial(), 0);
+
+    std::remove(player.File("near.png").c_str());
+    picture.SetLocalX(0);
+    EXPECT_EQ(player->Capture().At(1024, 768).r, 255);
+}
+
+TEST_F(Drawing, PicturesBeingDecodedCanBeUsedDroppedOrOutliveTheGame) {
+    RedFile(player.File("red.png"), 500);
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 30; ++i) {
+        textures.push_back(Texture::FromFile(player.File("red.png")));
+        textures.back()->Prepare();
+        if (i % 3 == 0) textures.pop_back();
+    }
+    EXPECT_EQ(textures.front()->Size(), Vec2(500));
+    EXPECT_EQ(textures.back()->Size(), Vec2(500));
+    player.Kill();
+}
+
+TEST_F(Drawing, ADamagedFileIsReportedOnceAndOnlyWhenItIsNeeded) {
+    platform::ReplaceFile(player.File("bad.png"), "no picture", platform::Durability::Cached);
+    const TexturePtr texture = Texture::FromFile(player.File("bad.png"));
+    player.log.clear();
+    texture->Prepare();
+    EXPECT_TRUE(player.log.empty());
+    texture->Use();
+    EXPECT_THAT(player.log, ElementsAre(::testing::HasSubstr("Cannot decode")));
 }
 
 TEST(TextLayout, WrapsThenShrinksThenEndsInAnEllipsis) {

@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -15,7 +13,7 @@ namespace {
 
 /// Into fresh memory, as at launch. A small catalogue would otherwise reuse the pages of the run before it.
 double MillisecondsToRead(const std::string& text) {
-    malloc_trim(0);
+    bench::GiveBackFreedMemory();
     CataloguePtr catalogue;
     return bench::CpuMilliseconds([&] { catalogue = std::make_shared<QLMetaDataModel>(text); });
 }
@@ -32,7 +30,7 @@ void ReadCatalogue(benchmark::State& state) {
         tenthTime = std::min(tenthTime, MillisecondsToRead(tenth));
         wholeTime = std::min(wholeTime, MillisecondsToRead(whole));
     }
-    bench::Report({"Catalogue: read 1,000 packs of 30 pictures (CPU)", wholeTime, "ms", 300});
+    bench::Report({"Catalogue: read 1,000 packs of 30 pictures (best CPU time)", wholeTime, "ms", 300});
     bench::Report({"Catalogue: 1,000 packs against 100", wholeTime / tenthTime, "x", 12});
 }
 BENCHMARK(ReadCatalogue)->Iterations(15);

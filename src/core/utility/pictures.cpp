@@ -5,17 +5,7 @@
 
 namespace quillory::Utility {
 
-namespace {
-
 using platform::Bitmap;
-
-std::optional<Bitmap> ReadPicture(const std::string& fullPath) {
-    const auto bytes = platform::ReadFile(fullPath);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    return platform::DecodePicture(*bytes);
-}
-
-}  // namespace
 
 void SaveTexture(const Bitmap& picture, const std::string& preset, const std::string& name) {
     platform::ReplaceFile(platform::PathInside(FullPath(preset), name), platform::EncodeJpeg(picture),
@@ -33,11 +23,11 @@ std::string GetByteArrayFromPngFile(const std::string& fileName) {
 }
 
 std::shared_ptr<engine::Texture> RetriveImageTexture(const std::string& path) {
-    return engine::Texture::Lazy([fullPath = FullPath(path)] { return ReadPicture(fullPath); });
+    return engine::Texture::FromFile(FullPath(path));
 }
 
 Bitmap RetriveReadableTexture(const std::string& path) {
-    return ReadPicture(FullPath(path)).value_or(Bitmap(2, 2));
+    return platform::ReadPicture(FullPath(path)).value_or(Bitmap(2, 2));
 }
 
 Bitmap RetriveImageTextureHQ(const std::string& path) {

@@ -11,6 +11,8 @@ namespace {
 
 /// How far a graphic may draw outside its rectangle, in world units: enough for a shadow.
 constexpr float OVERHANG = 32;
+/// Graphics this far out of view get ready to be drawn: several frames of a brisk fling.
+constexpr float LOOK_AHEAD = 512;
 
 template <class T>
 const T* IfEnabled(const Ref<T>& part) {
@@ -29,7 +31,9 @@ void ApplyCanvas(const Canvas& canvas, Placement& placement) {
     }
 }
 
-void PlaceChildren(const Object& parent, const Placement& outer, std::vector<Placement>& placements) {
+/// `outerReach` is the clip as it would be if everything that clips were larger by the look-ahead.
+void PlaceChildren(const Object& parent, const Placement& outer, const Rect& outerReach,
+                   std::vector<Placement>& placements) {
     for (int i = 0, count = parent.ChildCount(); i < count; ++i) {
         const Object& object = parent.Child(i);
         if (!object.ActiveSelf()) continue;
@@ -44,13 +48,17 @@ void PlaceChildren(const Object& parent, const Placement& outer, std::vector<Pla
             inherited.alpha *= group->Alpha();
             inherited.blocksRaycasts &= group->blocksRaycasts;
         }
-        if (graphic && placement.toWorld.Bounds(placement.rect).Grown(OVERHANG).Overlaps(inherited.clip)) {
+        const Rect bounds = placement.toWorld.Bounds(placement.rect);
+        Rect reach = outerReach;
+        if (graphic && bounds.Overlaps(reach)) graphic->Prepare();
+        if (graphic && bounds.Grown(OVERHANG).Overlaps(inherited.clip)) {
             placements.push_back(placement);
         }
         if (IfEnabled(object.parts.clipper)) {
-            inherited.clip = inherited.clip.Intersection(placement.toWorld.Bounds(placement.rect));
+            inherited.clip = inherited.clip.Intersection(bounds);
+            reach = reach.Intersection(bounds.Grown(LOOK_AHEAD));
         }
-        if (!inherited.clip.Empty()) PlaceChildren(object, placement, placements);
+        if (!reach.Empty()) PlaceChildren(object, placement, reach, placements);
     }
 }
 
@@ -59,7 +67,8 @@ void PlaceChildren(const Object& parent, const Placement& outer, std::vector<Pla
 void PlaceGraphics(std::vector<Placement>& placements) {
     placements.clear();
     const Placement screen{.inherited = {.clip = Rect::Around({0, 0}, WorldSize())}};
-    for (const auto& root : World::Get().scenes.Roots()) PlaceChildren(*root, screen, placements);
+    const Rect reach = screen.inherited.clip.Grown(LOOK_AHEAD);
+    for (const auto& root : World::Get().scenes.Roots()) PlaceChildren(*root, screen, reach, placements);
 
     const auto order = [](const Placement& each) { return each.inherited.order; };
     if (!std::ranges::is_sorted(placements, {}, order)) std::ranges::stable_sort(placements, {}, order);

@@ -37,7 +37,7 @@ struct Placement {
     Inherited inherited;
 };
 
-/// Fills `placements` afresh, reusing its memory.
+/// Fills `placements` afresh, reusing its memory, and has the graphics in or near the view prepare.
 void PlaceGraphics(std::vector<Placement>& placements);
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "engine/render/decoding.h"
 #include "engine/statics.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -19,6 +21,8 @@ constexpr int BLANK_SIDE = 2;
 struct LoadedLazily {
     std::unordered_set<Texture*> textures;
     std::size_t bytes = 0;
+    /// Those being decoded ahead, which are not counted yet.
+    std::vector<Texture*> coming;
 };
 
 /// Never destroyed, so that it outlives every static that holds a texture.
@@ -37,6 +41,7 @@ std::uint64_t picture = 1;
 Texture::Texture(Loader load) : load(std::move(load)) {}
 
 Texture::~Texture() {
+    if (decoding) std::erase(Loaded().coming, this);
     Unload();
 }
 
@@ -48,6 +53,12 @@ TexturePtr Texture::From(platform::Bitmap bitmap) {
 
 TexturePtr Texture::Lazy(Loader load) {
     return std::make_shared<Texture>(std::move(load));
+}
+
+TexturePtr Texture::FromFile(const std::string& path) {
+    TexturePtr texture = Lazy([path] { return platform::ReadPicture(path); });
+    texture->file = path;
+    return texture;
 }
 
 TexturePtr Texture::Shared(const std::string& key, const Loader& load) {
@@ -72,6 +83,30 @@ void Texture::Take(platform::Bitmap bitmap) {
     serial = ++lastSerial;
 }
 
+void Texture::Prepare() {
+    if (file.empty()) return;
+    lastUse = picture;
+    if (surface || decoding) return;
+    decoding = Decoding::Start(file);
+    Loaded().coming.push_back(this);
+}
+
+void Texture::FinishDecoding() {
+    std::erase(Loaded().coming, this);
+    Decoding::Result decoded = std::exchange(decoding, nullptr)->Finish();
+    // The loader tries a bad file again when it is shown, and reports it then.
+    if (!decoded.surface) return file.clear();
+    surface = std::move(decoded.surface);
+    size = decoded.size;
+    serial = ++lastSerial;
+    CountAsLoaded();
+}
+
+void Texture::CountAsLoaded() {
+    Loaded().textures.insert(this);
+    Loaded().bytes += Bytes();
+}
+
 void Texture::Unload() {
     if (load && Loaded().textures.erase(this) > 0) Loaded().bytes -= Bytes();
     surface.reset();
@@ -88,16 +123,19 @@ Vec2 Texture::Size() {
 
 platform::Surface& Texture::Use() {
     lastUse = picture;
+    if (decoding) FinishDecoding();
     if (!surface) {
         Take(load().value_or(platform::Bitmap{}));
-        Loaded().textures.insert(this);
-        Loaded().bytes += Bytes();
+        CountAsLoaded();
     }
     return *surface;
 }
 
 void Texture::TrimLazy() {
     const std::uint64_t shown = picture++;
+    for (Texture* texture : std::vector(Loaded().coming)) {
+        if (texture->decoding->IsDone()) texture->FinishDecoding();
+    }
     if (Loaded().bytes <= LAZY_BUDGET_BYTES) return;
     std::vector<Texture*> oldestFirst(Loaded().textures.begin(), Loaded().textures.end());
     std::ranges::sort(oldestFirst, {}, &Texture::lastUse);

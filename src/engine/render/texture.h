@@ -16,6 +16,7 @@ class Surface;
 
 namespace engine {
 
+class Decoding;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -27,6 +28,8 @@ public:
     /// Made when it first comes into view, dropped again when memory is wanted and it is out of view, and
     /// made again when it returns. A loader that gives nothing leaves a tiny clear picture.
     static TexturePtr Lazy(Loader load);
+    /// A lazy texture of a JPEG or PNG file, which can be decoded ahead.
+    static TexturePtr FromFile(const std::string& path);
     /// A lazy texture that everyone who asks for the same key shares.
     static TexturePtr Shared(const std::string& key, const Loader& load);
     /// A built-in picture, like "art/mark.png".
@@ -40,6 +43,10 @@ public:
     /// In pixels. Asking makes a lazy texture load.
     Vec2 Size();
 
+    /// Says that it may be shown soon: a file is then decoded off the frame loop. A frame that needs it
+    /// sooner still gets it.
+    void Prepare();
+
     /// For the painter, which asks in every picture that shows the texture.
     platform::Surface& Use();
     std::uint64_t Serial() const { return serial; }
@@ -48,10 +55,15 @@ public:
 
 private:
     void Take(platform::Bitmap bitmap);
+    void FinishDecoding();
+    void CountAsLoaded();
     void Unload();
     std::size_t Bytes() const;
 
     Loader load;
+    /// Empty unless it can be decoded ahead.
+    std::string file;
+    std::shared_ptr<Decoding> decoding;
     std::unique_ptr<platform::Surface> surface;
     Vec2 size{0};
     std::uint64_t serial = 0;

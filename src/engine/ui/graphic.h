@@ -21,6 +21,8 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
+    /// It is in view or near it, and may get ready to be drawn.
+    virtual void Prepare() const {}
     virtual void Draw(Painter& painter, const Rect& rect) const = 0;
 
     void OnAttach() override;

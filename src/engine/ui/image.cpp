@@ -28,6 +28,10 @@ void Image::SetBorder(float pixels, float units) {
     Change(borderUnits, units);
 }
 
+void Image::Prepare() const {
+    if (texture) texture->Prepare();
+}
+
 void Image::Draw(Painter& painter, const Rect& rect) const {
     if (rect.Empty() || Alpha() <= 0 || (!texture && !plain)) return;
     if (texture && borderPixels > 0) return DrawSliced(painter, rect);

@@ -37,6 +37,7 @@ public:
     float Glow() const { return glow; }
     void SetGlow(float amount) { Change(glow, amount); }
 
+    void Prepare() const override;
     void Draw(Painter& painter, const Rect& rect) const override;
     void CopyTo(Object& copy) const override;
 

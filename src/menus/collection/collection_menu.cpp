@@ -20,8 +20,7 @@ constexpr double OPENING_DELAY_SECONDS = 0.45;
 
 void QLMyCollectionMenu::Awake() {
     textureBG = Utility::RetriveImageTexture("Backgrounds/d.jpg");
-    // Decoded now and kept: it is too large to decode in the frame in which it scrolls into the store.
-    textureRateUS = Texture::From(Utility::RetriveReadableTexture("rateus_bg.png"));
+    textureRateUS = Utility::RetriveImageTexture("rateus_bg.png");
 }
 
 void QLMyCollectionMenu::InitializeImages(const PackPtr& pack) {

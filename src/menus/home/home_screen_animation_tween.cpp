@@ -38,6 +38,7 @@ void HomeScreenAnimationTween::Start() {
 void HomeScreenAnimationTween::StopAnimation() {
     EndStep();
     RemoveImages();
+    decodedAhead = {};
     whiteSlide->SetAlpha(1);
     currentImage = 0;
 }
@@ -79,6 +80,7 @@ Task HomeScreenAnimationTween::Anim(int index) {
 
     co_await Seconds(STEP_SECONDS - FADE_SECONDS);
     Tween(whiteSlide->Owner()).Fade(1, FADE_SECONDS);
+    DecodeAhead((index + 1) % HOME_PICTURES);
 }
 
 Tweening& HomeScreenAnimationTween::BeginMotion(Object& picture) {
@@ -93,7 +95,18 @@ Tweening& HomeScreenAnimationTween::BeginMotion(Object& picture) {
 }
 
 void HomeScreenAnimationTween::LoadImage() {
-    CurrentImage().SetTexture(Utility::RetriveImageTexture(resourceSpriteArray.at(currentImage) + ".jpg"));
+    CurrentImage().SetTexture(PictureAt(currentImage));
+    decodedAhead = {};
+}
+
+void HomeScreenAnimationTween::DecodeAhead(int index) {
+    decodedAhead.at(index) = PictureAt(index);
+    decodedAhead.at(index)->Prepare();
+}
+
+TexturePtr HomeScreenAnimationTween::PictureAt(int index) const {
+    if (decodedAhead.at(index)) return decodedAhead.at(index);
+    return Utility::RetriveImageTexture(resourceSpriteArray.at(index) + ".jpg");
 }
 
 void HomeScreenAnimationTween::RemoveImages() {

@@ -60,6 +60,8 @@ private:
     Task Anim(int index);
     Tweening& BeginMotion(Object& picture);
     void LoadImage();
+    void DecodeAhead(int index);
+    TexturePtr PictureAt(int index) const;
     void RemoveImages();
     Image& CurrentImage() const { return *animationImageArray.at(currentImage); }
 
@@ -68,6 +70,8 @@ private:
     float ratio = 0;
     float horizontalAnimationDistance = 0;
     TaskHandle routine;
+    /// Holds the next picture while the present one fades.
+    std::array<TexturePtr, HOME_PICTURES> decodedAhead;
 };
 
 }  // namespace quillory

@@ -39,6 +39,8 @@ class Picture : public Surface {
 public:
     explicit Picture(Bitmap bitmap);
 
+    void Prepare() override { Convert(); }
+
     int Width() const { return width; }
     int Height() const { return height; }
     bool IsOpaque();

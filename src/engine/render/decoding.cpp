@@ -1,0 +1,79 @@
+#include "engine/render/decoding.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+#include "engine/statics.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace engine {
+namespace {
+
+class Worker {
+public:
+    void Add(std::weak_ptr<Decoding> decoding) {
+        const std::scoped_lock lock(mutex);
+        queue.push_back(std::move(decoding));
+        added.notify_one();
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (const auto decoding = AwaitNext(stop)) decoding->TryToRun();
+        }
+    }
+
+    std::shared_ptr<Decoding> AwaitNext(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        if (!added.wait(lock, stop, [this] { return !queue.empty(); })) return nullptr;
+        auto next = queue.front().lock();
+        queue.pop_front();
+        return next;
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any added;
+    std::deque<std::weak_ptr<Decoding>> queue;
+    /// Last, so that it is joined before the rest goes.
+    std::jthread thread{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
+/// Ends with the game, and so before the display that it uploads to.
+Static<std::shared_ptr<Worker>> worker;
+
+}  // namespace
+
+std::shared_ptr<Decoding> Decoding::Start(std::string path) {
+    auto decoding = std::make_shared<Decoding>(std::move(path), *platform::Device::Current().display);
+    if (!*worker) worker = std::make_shared<Worker>();
+    (*worker)->Add(decoding);
+    return decoding;
+}
+
+Decoding::Result Decoding::Finish() {
+    const std::scoped_lock lock(running);
+    Run();
+    return std::move(result);
+}
+
+void Decoding::TryToRun() {
+    if (const std::unique_lock lock(running, std::try_to_lock); lock) Run();
+}
+
+void Decoding::Run() {
+    if (done) return;
+    try {
+        platform::Bitmap bitmap = platform::DecodePictureOrThrow(platform::ReadFile(path).value_or(""));
+        result.size = {bitmap.width, bitmap.height};
+        result.surface = display.Upload(std::move(bitmap));
+        result.surface->Prepare();
+    } catch (const std::exception&) {
+        result = {};
+    }
+    done = true;
+}
+
+}  // namespace engine

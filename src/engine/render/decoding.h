@@ -1,0 +1,44 @@
+/// A picture file being made ready to paint on a worker thread, so that the frame which first shows it need
+/// not. What a frame shows never depends on how far the worker has got.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/geometry.h"
+#include "platform/display.h"
+
+namespace engine {
+
+class Decoding {
+public:
+    struct Result {
+        /// None when the file is missing or damaged. Nothing has been logged about it.
+        std::unique_ptr<platform::Surface> surface;
+        Vec2 size{0};
+    };
+
+    /// Joins the worker's queue, and leaves it again if it is dropped before its turn.
+    static std::shared_ptr<Decoding> Start(std::string path);
+
+    Decoding(std::string path, platform::Display& display) : path(std::move(path)), display(display) {}
+
+    bool IsDone() const { return done; }
+    /// Waits for the worker if it has begun, and otherwise decodes here and now.
+    Result Finish();
+    /// The worker's side: does nothing if the frame loop got there first.
+    void TryToRun();
+
+private:
+    void Run();
+
+    const std::string path;
+    platform::Display& display;
+    std::mutex running;
+    std::atomic<bool> done = false;
+    Result result;
+};
+
+}  // namespace engine
