@@ -20,6 +20,7 @@ public:
     void Paint() { display.Paint(quads, changed); }
 
     std::span<const platform::Quad> Quads() const { return quads; }
+    std::span<const platform::Area> Changed() const { return changed; }
 
 private:
     platform::Display& display;
