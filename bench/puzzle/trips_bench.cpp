@@ -12,8 +12,9 @@ using namespace support;
 constexpr int TRIPS = 20;
 
 /// Both ends are painted, since a picture takes its memory only when it is shown.
-void MakeATrip(Player& player) {
-    StartPuzzle(player, {QLPuzzleType::x550});
+void MakeATrip(Player& player, bool resume) {
+    RequestPuzzle(player, {QLPuzzleType::x550}, resume);
+    AwaitBoard(player);
     PlaceAtHome(player, {TrayPieces().front()});
     player->app.Draw();
     ChooseInPauseMenu(player, "EXIT");
@@ -27,9 +28,9 @@ void TripsIntoAPuzzle(benchmark::State& state) {
     Player player({.screen = bench::WINDOW, .prepare = [](platform::HeadlessDevice& device) {
                        device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
                    }});
-    MakeATrip(player);
+    MakeATrip(player, false);
     const double resident = bench::ResidentMebibytes(), allocated = bench::AllocatedMebibytes();
-    for ([[maybe_unused]] auto run : state) MakeATrip(player);
+    for ([[maybe_unused]] auto run : state) MakeATrip(player, true);
     bench::Report({"Memory: twenty more trips into 550 pieces and back, resident",
                    bench::ResidentMebibytes() - resident, "MiB", 5});
     bench::Report({"Memory: the same trips, allocated", bench::AllocatedMebibytes() - allocated, "MiB", 5});
