@@ -52,19 +52,24 @@ bool IsATileOnScreen() {
     });
 }
 
-/// On the real clock, from the release of SHOP to the first painted frame that has tiles in it.
-double OpenTheStore(Player& player) {
+/// From the release of SHOP to the first painted frame that has tiles in it. The store slides up for half a
+/// second whatever it holds, so the target is set on the work done in those frames.
+void OpenTheStore(Player& player) {
     const Vec2 shop = support::CentreOf(player.WaitFor("Button - Shop"));
     player->Down(0, shop);
     player->app.Draw();
+    double work = 0;
     const double opening = bench::Milliseconds([&] {
-        player->Up(0, shop);
-        player->app.Draw();
-        while (!IsATileOnScreen()) bench::PacedFrame(player);
+        work += bench::Milliseconds([&] {
+            player->Up(0, shop);
+            player->app.Draw();
+        });
+        while (!IsATileOnScreen()) work += bench::PacedFrame(player);
     });
+    bench::Report({"Store: building and painting up to the first rows of 1,000 packs", work, "ms", 100});
+    bench::Report({"Store: the same on the clock, with its slide", opening, "ms"});
     player.TapText("OK");
     support::AwaitStore(player);
-    return opening;
 }
 
 void ScrollThroughEveryRow(Player& player, Frames& frames) {
@@ -83,8 +88,7 @@ void LargeStore(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
         Player player({bench::WINDOW});
         StockTheCaches(player);
-        bench::Report(
-            {"Store: from the tap to the first rows of 1,000 packs", OpenTheStore(player), "ms", 100});
+        OpenTheStore(player);
         Frames frames;
         ScrollThroughEveryRow(player, frames);
         const auto tiles = Store().Owner().GetAllInChildren<ShopSubcategory>();

@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <filesystem>
@@ -34,6 +35,12 @@ std::string UniqueId(const DataFolder& data) {
     return ToHex(HmacSha1(ReadFile("/etc/machine-id").value_or(""), data.Root())).substr(0, DIGITS);
 }
 
+/// Left to itself the allocator moves ever larger blocks into the heap, where freed pictures stay resident.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
 }  // namespace
 
 Device& Device::Current() {
@@ -49,6 +56,7 @@ Device::Device(DeviceOptions options)
       http(Http::Create()),
       push(std::make_unique<Push>()),
       settings(std::move(options.settings)) {
+    ReturnLargeBlocksWhenFreed();
     if (current) throw std::logic_error("There is a device already: destroy it first");
     utsname system{};
     uname(&system);
