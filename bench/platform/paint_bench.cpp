@@ -70,6 +70,7 @@ void PaintBoard(benchmark::State& state) {
     Quad table = Placed(easel.Add(2732, 1536), MIDDLE, 0.586f);
     table.tint = {200, 220, 210, 255};
     std::vector<Quad> pieces;
+    pieces.reserve(COLUMNS * ROWS);
     for (int i = 0; i < COLUMNS * ROWS; ++i) pieces.push_back(easel.Add(TILE, TILE, 48));
     easel.Measure(state, "550 turned pieces being zoomed", [&](float time) {
         const float zoom = 0.5f + time / 2;

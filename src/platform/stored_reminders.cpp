@@ -57,6 +57,7 @@ void StoredReminders::CancelAll() {
 
 std::vector<Reminders::Reminder> StoredReminders::Pending() const {
     std::vector<Reminder> reminders;
+    reminders.reserve(pending.size());
     for (const auto& [id, reminder] : pending) reminders.push_back(reminder);
     return reminders;
 }

@@ -114,7 +114,7 @@ TEST_F(Widgets, HeartsNeverRepeatAndTheLastIsRare) {
         ++showings.at(heart);
         hearts.SetActive(false);
     }
-    EXPECT_NEAR(showings[3], 2000 / 11, 50);
+    EXPECT_NEAR(showings[3], 2000.0 / 11, 50);
 }
 
 }  // namespace

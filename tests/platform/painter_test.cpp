@@ -182,6 +182,7 @@ TEST_F(Painter, RepaintsPartsToTheVeryPixelsOfAFullRepaint) {
     const Bitmap full = Painted(quads);
 
     std::vector<Area> parts;
+    parts.reserve(40);
     for (int i = 0; i < 40; ++i) {
         parts.push_back(
             {random.Range(-50, 800), random.Range(-50, 600), random.Range(1, 200), random.Range(1, 200)});

@@ -33,6 +33,7 @@ TEST_F(StoreTiles, OnlyTheQuestionAnsweredYesIsActedOn) {
 
 TEST_F(StoreTiles, ATileKeepsItsStateWhileItIsScrolledFarAway) {
     std::vector<JsonNode> packs;
+    packs.reserve(11);
     for (int i = 0; i < 11; ++i) packs.push_back(MakePack(fmt::format("p{}", i), {{"sortOrder", i}}));
     AddCategory("Birds", packs);
     Player& player = Enter();

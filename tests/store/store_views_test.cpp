@@ -71,6 +71,7 @@ TEST_F(StoreViews, TheAllViewListsWhatIsPublishedInOrder) {
 
 TEST_F(StoreViews, EveryRowAndTileOfEveryViewScrollsWhollyIntoSight) {
     std::vector<JsonNode> free;
+    free.reserve(9);
     for (int i = 0; i < 9; ++i) free.push_back(MakePack(fmt::format("free{}", i), {{"isNew", true}}));
     AddCategory("Free", free, false);
     for (const char* name : {"a", "b", "c", "d"}) AddCategory(name, {MakePack(name)});

@@ -45,6 +45,7 @@ void Intercept(const DiskStep& step, unsigned outcome) {
     }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an exception must end the child, not return into the test.
 [[noreturn]] void RunDoomed(const DiskStep& step, const std::function<void()>& work) noexcept {
     // Leaves no core file.
     prctl(PR_SET_DUMPABLE, 0);

@@ -27,7 +27,7 @@ std::string RandomHex(int bytes) {
 }
 
 std::string LoadOrMakeKey(const std::string& path) {
-    if (const auto key = platform::ReadFile(path); key && !key->empty()) return *key;
+    if (auto key = platform::ReadFile(path); key && !key->empty()) return *key;
     const auto key = RandomHex(KEY_BYTES);
     platform::ReplaceFile(path, key);
     return key;

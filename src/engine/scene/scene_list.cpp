@@ -56,6 +56,7 @@ Object& SceneList::ReplaceScenes(const std::string& name) {
 void SceneList::DestroyEverything() {
     Guarded([this] {
         std::vector<Object*> all;
+        all.reserve(roots.size());
         for (const auto& root : roots) all.push_back(root.get());
         Object::DestroyTogether(all);
         requested.clear();

@@ -35,7 +35,7 @@ public:
         lines.clear();
         while (!text.empty()) {
             const std::string_view paragraph = text.substr(0, text.find('\n'));
-            if (lines.size() + 1 == mostLines && !(paragraph.size() == text.size() && Fits(text))) {
+            if (lines.size() + 1 == mostLines && (paragraph.size() < text.size() || !Fits(text))) {
                 lines.push_back(Shortened(paragraph));
                 return false;
             }

@@ -32,7 +32,7 @@ std::uint8_t Coverage(const std::array<Edge, 4>& edges, int x, int y) {
     for (const Edge& edge : edges) {
         if (edge.smooth) coverage *= std::clamp(edge.distance.At(x + 0.5, y + 0.5) + 0.5, 0.0, 1.0);
     }
-    return static_cast<std::uint8_t>(coverage * 255 + 0.5);
+    return static_cast<std::uint8_t>(std::lround(coverage * 255));
 }
 
 pixman_fixed_t Fixed(double value) {

@@ -79,7 +79,8 @@ private:
 
     void StartUp() {
         During(moment::SIGN_IN, [&] {
-            player.WaitUntil("the catalogue", [] { return GameDirector::Instance() && Director().MetaDataModel; });
+            player.WaitUntil("the catalogue",
+                             [] { return GameDirector::Instance() && Director().MetaDataModel; });
         });
         ledger.Set(note::USER, UserOfGame());
         if (ledger.Get(note::INSTALLED).empty()) During(moment::INSTALL, [&] { ReachMenus(player); });
@@ -93,6 +94,7 @@ private:
             return !Utility::IsDatedPack(each->SubCatName) && !Utility::IsDownloaded(*each);
         });
         if (found == packs.end()) return;
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the store sorts the list meanwhile.
         const PackPtr pack = *found;
         During(moment::ORDER, [&] { GetPack(pack->SubCatId); });
         ledger.Set(note::PACK + pack->SubCatId, "ordered");
@@ -113,7 +115,8 @@ private:
 
         const bool toTheEnd = aim.empty() || aim == moment::WIN;
         do {
-            const int piecesLeft = static_cast<int>(TrayPieces().size()) - random.Range(1, MOST_PIECES_A_SAVE + 1);
+            const int piecesLeft =
+                static_cast<int>(TrayPieces().size()) - random.Range(1, MOST_PIECES_A_SAVE + 1);
             During(moment::PLAY, [&] { SolveUntil(player, std::max(piecesLeft, 1)); });
             Save();
         } while (toTheEnd && TrayPieces().size() > 1);
@@ -124,7 +127,8 @@ private:
     void Save() {
         During(moment::SAVE, [&] { player->Pause(); });
         std::vector<int> placed;
-        for (const std::vector<int>& group : Groups()) placed.insert(placed.end(), group.begin(), group.end());
+        for (const std::vector<int>& group : Groups())
+            placed.insert(placed.end(), group.begin(), group.end());
         ledger.Set(note::BOARD + std::to_string(wins), fmt::format("{}", fmt::join(placed, " ")));
         player->Resume();
     }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "store/discovery/catalogue_stage.h"
 #include "platform/unicode.h"
+#include "store/discovery/catalogue_stage.h"
 #include "store/discovery/related_packs.h"
 #include "store/discovery/search_controller.h"
 
@@ -79,6 +79,7 @@ TEST_F(Search, FindsAccentedNamesAndTagsHoweverTheyAreTyped) {
 
 TEST_F(Search, BreaksTiesByWhoScoredFirstInTheCataloguesPresentOrder) {
     std::vector<PackSketch> packs;
+    packs.reserve(22);
     for (int number = 0; number < 21; ++number) packs.push_back({std::to_string(number), "Owl"});
     packs.push_back({"fox", "Fox"});
     Stock(packs);
@@ -130,6 +131,7 @@ TEST_F(Search, ScoresAsAWalkOverEveryTagWould) {
         return tags;
     };
     std::vector<PackSketch> packs;
+    packs.reserve(60);
     for (int number = 0; number < 60; ++number)
         packs.push_back({std::to_string(number % 50), number % 7 ? "Plain" : "Abc ba", some(3), some(6)});
     Stock(packs);

@@ -15,7 +15,7 @@ void Workspace::Write(const std::string& name, std::string_view bytes) const {
 }
 
 std::string Workspace::Path(const std::string& name) const {
-    const auto path = folder + "/" + name;
+    auto path = folder + "/" + name;
     MakeParentFolder(path);
     return path;
 }

@@ -14,6 +14,7 @@ namespace {
 /// Returns 0 or an error number.
 int Spawn(const std::vector<std::string>& arguments, int output, pid_t& child) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

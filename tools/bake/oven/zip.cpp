@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace bake {
 namespace {
@@ -42,7 +43,7 @@ void WriteZip(const std::string& path, const std::map<std::string, std::string>&
         if (!AddEntry(archive.get(), name, file)) throw failure("add " + file + " to " + path);
     }
     if (zip_close(archive.get()) != 0) throw failure("write " + path);
-    archive.release();  // Closing has freed it.
+    std::ignore = archive.release();  // Closing has freed it.
 }
 
 }  // namespace bake

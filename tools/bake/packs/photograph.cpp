@@ -47,7 +47,7 @@ void Shade(Bitmap& picture, double left, double right) {
             const double along = std::min(2.0 * x / picture.width, 1.0);
             const double amount = std::lerp(left, right, along * along * (3 - 2 * along));
             const auto mix = [amount](std::uint8_t own, std::uint8_t ink) {
-                return static_cast<std::uint8_t>(own + (ink - own) * amount + 0.5);
+                return static_cast<std::uint8_t>(std::lround(own + (ink - own) * amount));
             };
             auto& pixel = picture.At(x, y);
             pixel = {mix(pixel.r, INK.r), mix(pixel.g, INK.g), mix(pixel.b, INK.b), pixel.a};

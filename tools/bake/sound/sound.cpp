@@ -45,7 +45,7 @@ void Sox(Words files, const Words& effects) {
 
 std::string Perform(const std::string& score, const Workspace& out) {
     const auto midi = out.Path("work/score.mid");
-    const auto wave = out.Path("work/performance.wav");
+    auto wave = out.Path("work/performance.wav");
     // abc2midi reports a wrong note or a short bar, and still exits with status 0.
     const auto remarks = RunProgram({"abc2midi", score, "-o", midi});
     if (remarks.find("Error") != std::string::npos || remarks.find("Warning") != std::string::npos) {
@@ -58,7 +58,7 @@ std::string Perform(const std::string& score, const Workspace& out) {
 
 /// Leaves the peak at full scale.
 std::string PlaceInRoom(const std::string& performance, std::optional<double> reverb, const Workspace& out) {
-    const auto wave = out.Path("work/room.wav");
+    auto wave = out.Path("work/room.wav");
     Words effects = {"lowpass", LOW_PASS_HERTZ, "pad", "0", RING_OUT_SECONDS};
     if (reverb) effects.insert(effects.end(), {"reverb", Word(*reverb)});
     effects.push_back("norm");
