@@ -82,7 +82,8 @@ bool CheckIfHaveInProgressImage(const QLSubCategoryModel& pack) {
 }
 
 PackList LivePacks(const PackList& packs, const std::function<bool(const QLSubCategoryModel&)>& test) {
-    return Those(packs, [&](const QLSubCategoryModel& pack) { return IsLive(pack) && (!test || test(pack)); });
+    return Those(packs,
+                 [&](const QLSubCategoryModel& pack) { return IsLive(pack) && (!test || test(pack)); });
 }
 
 PackList FreeRowPacks(ShopTab tab, bool isPremiumImageAvailable) {

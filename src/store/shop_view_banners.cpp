@@ -22,7 +22,8 @@ void DropOutdatedBanners() {
     if (!Director().loadFeaturedPacksImages) return;
     Utility::RemoveAllFileInDirectory(ShopPromotion::CACHE_FOLDER);
     Director().loadFeaturedPacksImages = false;
-    platform::Prefs().SetString(QLConstants::FEATURED_PACKS_VERSION, QLConfigurationModel::featuredPacksVersion);
+    platform::Prefs().SetString(QLConstants::FEATURED_PACKS_VERSION,
+                                QLConfigurationModel::featuredPacksVersion);
     platform::Prefs().Save();
 }
 

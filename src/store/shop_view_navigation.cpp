@@ -19,7 +19,6 @@
 namespace quillory {
 namespace {
 
-
 constexpr float DETAIL_SLIDE_SECONDS = 0.5f;
 constexpr float SLIDE_SECONDS = 0.4f;
 
@@ -76,8 +75,12 @@ void ShopViewController::SubcategorySelected(PackPtr subcategoryModel, std::stri
     shopImagePanel->SetActive(true);
     if (!isOwnedPressed && !isInProgressPressed) RememberScrollPosition();
     Director().Recommendations()->UpdateRecommendationsOnOpenningPack(selectedSubcategory->SubCatId);
-    Tween(*shopImagePanel).Move({0, 0}, DETAIL_SLIDE_SECONDS).Ease(Ease::SineInOut).Then(&ShopViewController::SubcategoryLoaded);
-    QLAnalytics::PackSelectedEvent(selectedSubcategory->SubCatName, QLConstants::SCREEN_STORE, eventElement, true);
+    Tween(*shopImagePanel)
+        .Move({0, 0}, DETAIL_SLIDE_SECONDS)
+        .Ease(Ease::SineInOut)
+        .Then(&ShopViewController::SubcategoryLoaded);
+    QLAnalytics::PackSelectedEvent(selectedSubcategory->SubCatName, QLConstants::SCREEN_STORE, eventElement,
+                                   true);
 }
 
 void ShopViewController::RememberScrollPosition() {
@@ -105,7 +108,10 @@ void ShopViewController::OwnedSubcategorySelected(PackPtr subcategoryModel, std:
     }
     PutCollectionCanvasInFront();
     collection->SetLocalPosition(BELOW);
-    Tween(*collection).Move({0, 0}, SLIDE_SECONDS).Ease(Ease::SineInOut).Then(&ShopViewController::OwnedCategoryLoaded);
+    Tween(*collection)
+        .Move({0, 0}, SLIDE_SECONDS)
+        .Ease(Ease::SineInOut)
+        .Then(&ShopViewController::OwnedCategoryLoaded);
 }
 
 void ShopViewController::OwnedCategoryLoaded() {
@@ -113,7 +119,8 @@ void ShopViewController::OwnedCategoryLoaded() {
     Owner().SetLocalPosition(BELOW);
     // The download bar's Play leads here from the detail view too, which must not cover the way back.
     shopImagePanel->Require<ShopImagesController>().Dismiss();
-    QLAnalytics::PackSelectedEvent(selectedSubcategory->SubCatName, ScreenName(CurrentTab()), eventElement, false);
+    QLAnalytics::PackSelectedEvent(selectedSubcategory->SubCatName, ScreenName(CurrentTab()), eventElement,
+                                   false);
 }
 
 void ShopViewController::BackButtonPressed() {
@@ -123,7 +130,10 @@ void ShopViewController::BackButtonPressed() {
     QLStoreKitHandler::Instance()->HideProgressBarOnSceneChange();
     homeScreen->ShopClosed();
     profileButton->DisableProfileButton();
-    Tween().Move(FAR_BELOW, SLIDE_SECONDS).Ease(Ease::SineInOut).Then(&ShopViewController::BackAnimationComplete);
+    Tween()
+        .Move(FAR_BELOW, SLIDE_SECONDS)
+        .Ease(Ease::SineInOut)
+        .Then(&ShopViewController::BackAnimationComplete);
 }
 
 void ShopViewController::BackAnimationComplete() {

@@ -90,7 +90,10 @@ void ShopViewController::SwitchTo(ShopTab tab) {
     Highlight(tab);
     paginationContainer->SetActive(false);
     verticalScrollView->SetEnabled(false);
-    Tween(*mainScrollGrid).MoveY(DROPPED_Y, DROP_SECONDS).Ease(Ease::CubicOut).Then(STEPS_AFTER_DROP.at(static_cast<std::size_t>(tab)));
+    Tween(*mainScrollGrid)
+        .MoveY(DROPPED_Y, DROP_SECONDS)
+        .Ease(Ease::CubicOut)
+        .Then(STEPS_AFTER_DROP.at(static_cast<std::size_t>(tab)));
 }
 
 void ShopViewController::UpdateGridWithAllCategories() {

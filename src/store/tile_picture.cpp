@@ -10,7 +10,9 @@ namespace {
 
 std::optional<std::string> PathOnHost(const QLSubCategoryModel& pack) {
     const char* hd = Utility::IsHDDevice() ? "-hd" : "";
-    const auto thumbnail = [&](int id) { return fmt::format("{}/thumb_s{}/{}.jpg", pack.DirectoryURL, hd, id); };
+    const auto thumbnail = [&](int id) {
+        return fmt::format("{}/thumb_s{}/{}.jpg", pack.DirectoryURL, hd, id);
+    };
     if (pack.IsDailyfreeImage) return thumbnail(Director().day);
     if (!pack.IsPremiumPack) return fmt::format("{}/{}{}.jpg", pack.DirectoryURL, pack.ThumbURL, hd);
     const auto today = static_cast<std::size_t>(Director().PremiumImageIndex);

@@ -29,7 +29,8 @@ TEST(RoundTrip, OfflineFromTheHomeScreenToAWinAndBack) {
     ASSERT_EQ(FrontPlace(player), 2);
     EXPECT_FALSE(Player::Has(HOME_SCREEN));
     EXPECT_TRUE(Player::Sees("x42"));
-    EXPECT_NEAR(PartOfFrontCell(player, "Progress/Slider").Require<engine::Slider>().Value(), 7 / 42.0 + 0.1, 0.001);
+    EXPECT_NEAR(PartOfFrontCell(player, "Progress/Slider").Require<engine::Slider>().Value(), 7 / 42.0 + 0.1,
+                0.001);
 
     player.TapText("IN PROGRESS");
     ChoosePicture(player, 0);

@@ -28,11 +28,12 @@ public:
     Answer Fetch(const std::string& path) { return Send(host.FilesUrl() + path); }
 
     Answer Send(const std::string& url, std::optional<std::string> body = {}) {
-        const auto transfer = http->Send({.url = url,
-                                          .headers = {{"Content-Type", "application/json"}},
-                                          .credentials = {{"x-api-key", apiKey}, {"Authorization", "Bearer " + token}},
-                                          .body = std::move(body),
-                                          .timeout = timeout});
+        const auto transfer =
+            http->Send({.url = url,
+                        .headers = {{"Content-Type", "application/json"}},
+                        .credentials = {{"x-api-key", apiKey}, {"Authorization", "Bearer " + token}},
+                        .body = std::move(body),
+                        .timeout = timeout});
         for (http->Poll(); !transfer->Done(); http->Poll()) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -40,7 +41,8 @@ public:
     }
 
     Answer SignUp(const std::string& name = "", const std::string& state = R"({"id":"", "packIds":[  ]})") {
-        return Call("signUp", nlohmann::json{{"userState", state}, {"username", name}, {"appId", appId}}.dump());
+        return Call("signUp",
+                    nlohmann::json{{"userState", state}, {"username", name}, {"appId", appId}}.dump());
     }
 
     /// Keeps the token, and gives its expiry.

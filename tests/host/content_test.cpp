@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-
 #include "client.h"
 #include "platform/archive.h"
 #include "platform/bitmap.h"

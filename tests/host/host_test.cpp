@@ -119,7 +119,8 @@ TEST_F(Host, RefusesMalformedCalls) {
 
 TEST(HostFolder, NothingOutsideItIsServedAndNothingPassesForABanner) {
     support::TempFolder folder;
-    for (const auto* name : {"secret", "content/catalogue.json", "content/gameConfig.json", "content/Banners/a"}) {
+    for (const auto* name :
+         {"secret", "content/catalogue.json", "content/gameConfig.json", "content/Banners/a"}) {
         platform::ReplaceFile(folder / name, "{}", platform::Durability::Cached);
     }
     std::filesystem::create_symlink(folder / "secret", folder / "content/Banners/link");
@@ -129,9 +130,10 @@ TEST(HostFolder, NothingOutsideItIsServedAndNothingPassesForABanner) {
     raw.set_url_encode(false);
 
     EXPECT_EQ(raw.Get("/files/Banners/a")->status, 200);
-    const std::string paths[] = {"Banners/../../secret", "Banners/%2e%2e%2f%2e%2e%2fsecret", "Banners/link",
-                                 "Banners/../catalogue.json", "Banners/a%00.jpg", "Banners/", folder / "secret",
-                                 "Banners/" + std::string(5000, 'a')};
+    const std::string paths[] = {"Banners/../../secret", "Banners/%2e%2e%2f%2e%2e%2fsecret",
+                                 "Banners/link",         "Banners/../catalogue.json",
+                                 "Banners/a%00.jpg",     "Banners/",
+                                 folder / "secret",      "Banners/" + std::string(5000, 'a')};
     for (const auto& path : paths) EXPECT_EQ(raw.Get("/files/" + path)->status / 100, 4) << path;
 }
 
@@ -163,8 +165,8 @@ TEST_F(Host, EachInjectedFaultFailsOneTransfer) {
     client.Join();
     const auto cover = client.Fetch(COVER).body;
 
-    for (const auto fault : {Fault::Refused, Fault::Dropped, Fault::Silent, Fault::ServerError, Fault::CutShort,
-                             Fault::Stalled}) {
+    for (const auto fault : {Fault::Refused, Fault::Dropped, Fault::Silent, Fault::ServerError,
+                             Fault::CutShort, Fault::Stalled}) {
         host.Break("cover", fault, 1);
         client.timeout = fault == Fault::Silent || fault == Fault::Stalled ? 0.5f : 60;
         EXPECT_NE(client.Fetch(COVER).error, "") << static_cast<int>(fault);

@@ -80,7 +80,8 @@ TEST_F(ContinuePopup, ItsButtonsDoNothingWhileItSlidesIn) {
     AwaitHub(player);
     ChoosePicture(player, 0);
     player->Wait(0.4);
-    for (const char* button : {"Button - Continue", "Button - New"}) player->Tap(CentreOf(*FindObject(button)));
+    for (const char* button : {"Button - Continue", "Button - New"})
+        player->Tap(CentreOf(*FindObject(button)));
     AwaitHub(player);
 
     EXPECT_EQ(ActiveSceneName(), QLConstants::MENU_SCENE);

@@ -48,7 +48,9 @@ TEST(Profile, ShowsTheNameAndTheStatistics) {
 
 class TestLogin : public platform::SocialLogin {
 public:
-    void Connect(std::function<void(const Answer&)> onAnswer) override { asked.push_back(std::move(onAnswer)); }
+    void Connect(std::function<void(const Answer&)> onAnswer) override {
+        asked.push_back(std::move(onAnswer));
+    }
 
     std::vector<std::function<void(const Answer&)>> asked;
 };

@@ -27,7 +27,8 @@ protected:
         Start();
     }
     void WaitToSee(const std::string& text) {
-        player.WaitUntil(text, [&] { return Player::Sees(text); }, PATIENCE_SECONDS);
+        player.WaitUntil(
+            text, [&] { return Player::Sees(text); }, PATIENCE_SECONDS);
     }
 
     int Asked(const std::string& pathPart) const { return static_cast<int>(host.Requests(pathPart).size()); }

@@ -39,11 +39,16 @@ TEST_F(Requests, AreSentInTheirOwnForms) {
         std::function<void(QLRawRequest&)> send;
         std::string line, body;
     } rows[] = {
-        {[&](auto& request) { request.CloudGET(echo, Pairs{{"z", "a b&c=é\r\nX: y"}, {"a", ""}}); },
+        {[&](auto& request) {
+             request.CloudGET(echo, Pairs{{"z", "a b&c=é\r\nX: y"}, {"a", ""}});
+         },
          "GET /api/echo?z=a%20b%26c%3D%C3%A9%0D%0AX%3A%20y&a=", ""},
         {[&](auto& request) { request.CloudPOST(echo, "é"); }, "POST /api/echo", "é"},
         {[&](auto& request) { request.ExecutePostRequest(echo); }, "POST /api/echo", std::string(1, '\0')},
-        {[&](auto& request) { request.POST(echo, Pairs{{"n", "1 2"}}); }, "POST /api/echo", "n=1%202"},
+        {[&](auto& request) {
+             request.POST(echo, Pairs{{"n", "1 2"}});
+         },
+         "POST /api/echo", "n=1%202"},
         {[&](auto& request) { request.ExecuteGetRequest(echo, "{a}"); }, "GET /api/echo?where=%7Ba%7D", ""},
     };
     for (const auto& row : rows) {
@@ -85,7 +90,8 @@ TEST_F(Requests, CanSendThePlayersPacks) {
 
     // The pack was never saved on the device, so it can only come back from the server.
     Restart();
-    EXPECT_THAT(CloudProfile::CurrentProfile->UserModel->userStateModel.packIds, testing::Contains("woodland"));
+    EXPECT_THAT(CloudProfile::CurrentProfile->UserModel->userStateModel.packIds,
+                testing::Contains("woodland"));
 }
 
 }  // namespace

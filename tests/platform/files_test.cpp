@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "support/failing_disk.h"
 #include "platform/preferences.h"
 #include "platform/replacement.h"
+#include "support/failing_disk.h"
 #include "support/temp_folder.h"
 
 namespace platform {

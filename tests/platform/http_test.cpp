@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "support/failing_disk.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "scoped_variable.h"
+#include "support/failing_disk.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 

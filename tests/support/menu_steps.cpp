@@ -57,7 +57,8 @@ void AwaitHub(Player& player) {
 void SaveGames(const std::string& pictureId, const std::vector<quillory::PuzzleChoice>& games) {
     auto record = std::make_shared<quillory::QLProgressModel>(pictureId);
     for (const auto& [type, rotation, timer] : games) {
-        for (int piece = 0; piece < PieceCount(type) / 3; ++piece) record->UpdateProgress(type, rotation, timer);
+        for (int piece = 0; piece < PieceCount(type) / 3; ++piece)
+            record->UpdateProgress(type, rotation, timer);
     }
     quillory::Director().puzzleStates->ReplaceProgressModel(record);
 }

@@ -10,7 +10,8 @@ namespace support {
 using namespace quillory;
 
 void ReachMenus(Player& player, double patienceSeconds) {
-    player.WaitUntil("the menus", [] { return ActiveSceneName() == QLConstants::MENU_SCENE; }, patienceSeconds);
+    player.WaitUntil(
+        "the menus", [] { return ActiveSceneName() == QLConstants::MENU_SCENE; }, patienceSeconds);
     player->Frame();
 }
 

@@ -11,8 +11,8 @@
 #include "bake/masks/masks.h"
 #include "bake/oven/files.h"
 #include "bake/oven/oven.h"
-#include "bake/sound/sound.h"
 #include "bake/packs/packs.h"
+#include "bake/sound/sound.h"
 
 namespace {
 

@@ -62,7 +62,8 @@ std::string DatedCatalogue(const std::string& baked, std::int64_t unixSeconds, c
         category["subcategories"] = DatedPacks(category.at("subcategories"), today.year() / today.month());
     }
     for (auto& banner : catalogue.at("Promotions")) {
-        for (const auto* key : {"image", "image_NHD"}) banner[key] = filesUrl + banner[key].get<std::string>();
+        for (const auto* key : {"image", "image_NHD"})
+            banner[key] = filesUrl + banner[key].get<std::string>();
     }
     return catalogue.dump();
 }

@@ -34,7 +34,8 @@ Deployment Deployment::From(const platform::Settings& settings) {
     const auto api = ReadAddress(settings, "QL_DEV_CLOUD");
     const auto files = ReadAddress(settings, "QL_DEV_FILES_CLOUD");
     const auto apiKey = Value(settings, "QL_APP_X_API_KEY_CLOUD");
-    if (files.port != api.port) throw std::invalid_argument("QL_DEV_FILES_CLOUD must use QL_DEV_CLOUD's port");
+    if (files.port != api.port)
+        throw std::invalid_argument("QL_DEV_FILES_CLOUD must use QL_DEV_CLOUD's port");
     if (apiKey.empty()) throw std::invalid_argument("QL_APP_X_API_KEY_CLOUD must be set");
     return {.port = api.port,
             .apiPath = api.path,

@@ -94,7 +94,8 @@ void Service::Route(const httplib::Request& request, httplib::Response& response
         CheckToken(request);
     }
     CheckMethod(request, "GET");
-    if (name.starts_with(CATALOGUE_FOLDER)) return ServeCatalogue(name.substr(CATALOGUE_FOLDER.size()), response);
+    if (name.starts_with(CATALOGUE_FOLDER))
+        return ServeCatalogue(name.substr(CATALOGUE_FOLDER.size()), response);
     ServeFile(name, response);
 }
 

@@ -22,7 +22,8 @@ json ParseObject(const std::string& text, const std::string& what) {
 
 std::string Text(const json& body, const std::string& key) {
     const auto found = body.find(key);
-    if (found == body.end() || !found->is_string()) throw Refusal{Refusal::BadRequest, key + " must be a text"};
+    if (found == body.end() || !found->is_string())
+        throw Refusal{Refusal::BadRequest, key + " must be a text"};
     return *found;
 }
 
@@ -43,7 +44,8 @@ std::vector<std::string> PackIds(const json& body) {
 }
 
 json Profile(const Player& player) {
-    return {{"username", player.id}, {"userState", {{"id", "state-" + player.id}, {"packIds", player.packIds}}}};
+    return {{"username", player.id},
+            {"userState", {{"id", "state-" + player.id}, {"packIds", player.packIds}}}};
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ json Service::SignUp(const httplib::Request& request) {
 json Service::Login(const httplib::Request& request) {
     const auto player = KnownPlayer(Text(ParseObject(request.body, "the body"), "username"));
     const auto expiry = std::min(NowSeconds() + options.tokenSeconds, LATEST_EXPIRY);
-    return {{"accessToken", {{"jwtToken", accounts.IssueToken(player.id, expiry)}, {"payload", {{"exp", expiry}}}}}};
+    return {{"accessToken",
+             {{"jwtToken", accounts.IssueToken(player.id, expiry)}, {"payload", {{"exp", expiry}}}}}};
 }
 
 json Service::SynchronizeProfile(const httplib::Request& request) {

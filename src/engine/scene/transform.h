@@ -32,7 +32,8 @@ public:
     Vec2 WorldPosition() const { return LocalToWorld().origin; }
     void SetWorldPosition(Vec2 position) { SetLocalPosition(ParentToWorld().Inverse().Point(position)); }
 
-    /// Depth orders the hits of a ray, and canvases that override their sorting: smaller is nearer. It adds up along the hierarchy.
+    /// Depth orders the hits of a ray, and canvases that override their sorting: smaller is nearer. It adds
+    /// up along the hierarchy.
     float Z() const { return z; }
     void SetZ(float depth) { Change(z, depth); }
     float WorldZ() const { return outer ? outer->WorldZ() + z : z; }

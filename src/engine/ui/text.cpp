@@ -15,7 +15,8 @@ void Text::SetStyle(TextStyle newStyle) {
 }
 
 Vec2 Text::PreferredSize(float width) const {
-    const TextLayout layout = LayOutText(text, {style.font, style.size, 0, style.capitals}, {width, UNLIMITED});
+    const TextLayout layout =
+        LayOutText(text, {style.font, style.size, 0, style.capitals}, {width, UNLIMITED});
     Vec2 size{0, style.font->LineHeight() * static_cast<float>(layout.lines.size())};
     for (const std::string& line : layout.lines) size.x = std::max(size.x, style.font->Width(line));
     return size * style.size;

@@ -20,7 +20,8 @@ void SnapRotatingScroll::Init() {
     itemCount = _contentRect->ChildCount();
     if (itemCount == 0) return;
     if (itemCount > 1) {
-        distance = std::abs(_contentRect->Child(1).LocalPosition().x - _contentRect->Child(0).LocalPosition().x);
+        distance =
+            std::abs(_contentRect->Child(1).LocalPosition().x - _contentRect->Child(0).LocalPosition().x);
     }
     isTweening = false;
     currentIndex = GoesRound() ? startIndex : 0;

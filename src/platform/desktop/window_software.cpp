@@ -11,12 +11,14 @@ namespace platform {
 namespace {
 
 bool HoldsArgb(const SDL_Surface& surface) {
-    return surface.format->format == SDL_PIXELFORMAT_XRGB8888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+    return surface.format->format == SDL_PIXELFORMAT_XRGB8888 ||
+           surface.format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 Canvas CanvasOn(SDL_Surface& surface, const Area& part) {
     const int stride = surface.pitch / static_cast<int>(sizeof(Argb));
-    return {static_cast<Argb*>(surface.pixels) + std::ptrdiff_t{part.y} * stride + part.x, part.width, part.height, stride};
+    return {static_cast<Argb*>(surface.pixels) + std::ptrdiff_t{part.y} * stride + part.x, part.width,
+            part.height, stride};
 }
 
 class SoftwareWindow final : public Window {
@@ -27,14 +29,18 @@ public:
         }
     }
 
-    std::unique_ptr<Surface> Upload(Bitmap bitmap) override { return std::make_unique<Picture>(std::move(bitmap)); }
+    std::unique_ptr<Surface> Upload(Bitmap bitmap) override {
+        return std::make_unique<Picture>(std::move(bitmap));
+    }
 
 private:
     SDL_Point PreparePixels() override {
         SDL_Surface* shown = SDL_GetWindowSurface(handle.get());
         if (!shown) return {};
         SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
-        staging.reset(HoldsArgb(*shown) ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 0, SDL_PIXELFORMAT_XRGB8888));
+        staging.reset(HoldsArgb(*shown) ? nullptr
+                                        : SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 0,
+                                                                         SDL_PIXELFORMAT_XRGB8888));
         preparedSize = {shown->w, shown->h};
         sendBars = true;
         return preparedSize;
@@ -62,7 +68,8 @@ private:
         std::vector<SDL_Rect> rects;
         for (const Area& area : areas) {
             const Area moved{area.x + viewport.x, area.y + viewport.y, area.width, area.height};
-            if (const Area part = Intersection(moved, viewport); !IsEmpty(part)) rects.push_back(ToRect(part));
+            if (const Area part = Intersection(moved, viewport); !IsEmpty(part))
+                rects.push_back(ToRect(part));
         }
         return rects;
     }
@@ -77,7 +84,8 @@ private:
 
 std::unique_ptr<Window> Window::OpenInSoftware(const Screen& screen) {
     // Wayland has no way to show a window's pixels but through OpenGL.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return std::make_unique<SoftwareWindow>(screen);
 }
 

@@ -23,7 +23,8 @@ constexpr float FACTS_HEIGHT = 9 * STEP;
 constexpr Vec2 GET_SIZE{22 * STEP, FINGER};
 constexpr float TITLE_LEFT = MARGIN + FINGER + MARGIN;
 /// Set in at the left so that on a 4:3 screen the third column runs off the edge, and invites a swipe.
-constexpr Insets STRIP_INSETS{.left = 3 * STEP, .top = MENU_BAR_HEIGHT + FACTS_HEIGHT, .bottom = QLStoreKitHandler::BAR_HEIGHT};
+constexpr Insets STRIP_INSETS{
+    .left = 3 * STEP, .top = MENU_BAR_HEIGHT + FACTS_HEIGHT, .bottom = QLStoreKitHandler::BAR_HEIGHT};
 
 constexpr float RELATED_TITLE_HEIGHT = 3 * STEP;
 constexpr float RELATED_CARD_PADDING = 1.5f * STEP;

@@ -56,7 +56,8 @@ void BuildSearchBar(Object& bar, Shop& shop, float right) {
     InputField& field = kit::Field(searchBar, "Search Field", kit::Whole({-SEARCH_CAP, bulge, 0, bulge}),
                                    "Search", kit::tone::PAPER, {.left = SEARCH_CAP, .right = endRoom});
     kit::Blocker(field.Owner(), "Reach", kit::Whole(Insets::All((PILL_HEIGHT - FINGER) / 2)));
-    kit::Glyph(field.Owner(), "Icon", kit::Left(SEARCH_CAP, {.left = STEP / 4}), Icon::Search, 48, theme::INK_SOFT);
+    kit::Glyph(field.Owner(), "Icon", kit::Left(SEARCH_CAP, {.left = STEP / 4}), Icon::Search, 48,
+               theme::INK_SOFT);
 
     auto& searchField = field.Owner().Add<QLSearchField>();
     searchField.bar = searchBar;

@@ -31,7 +31,9 @@ void StackScrollingShop::SetRecomendationPanel(int imageCount, const PackList& l
     recommendationLimit =
         WorldSize().x - ROOM_AT_LIMIT - itemsHorizontalDistance * static_cast<float>(columns);
     for (const PackPtr& pack : list)
-        InitializePrefeb(RELATED_PACK_TEMPLATE, *grid, {0, 0}).Require<QLRecomendedPackItem>().UpdateFields(pack);
+        InitializePrefeb(RELATED_PACK_TEMPLATE, *grid, {0, 0})
+            .Require<QLRecomendedPackItem>()
+            .UpdateFields(pack);
     ResetTransforms();
 }
 

@@ -31,8 +31,9 @@ constexpr const char* VICTIM_VARIABLE = "QUILLORY_VICTIM";
 constexpr std::string_view JPEG_END = "\xFF\xD9";
 
 /// The kills of one device, one on top of another.
-constexpr const char* AIMS[] = {moment::SIGN_IN, moment::INSTALL, moment::SAVE,     moment::UNPACK, moment::SAVE,
-                                moment::WIN,     moment::ORDER,   moment::DOWNLOAD, moment::UNPACK, moment::PLAY};
+constexpr const char* AIMS[] = {moment::SIGN_IN, moment::INSTALL, moment::SAVE,  moment::UNPACK,
+                                moment::SAVE,    moment::WIN,     moment::ORDER, moment::DOWNLOAD,
+                                moment::UNPACK,  moment::PLAY};
 constexpr int SHORT_FORM_KILLS = 6;
 
 using FileSizes = std::map<std::string, std::uintmax_t>;
@@ -60,13 +61,15 @@ public:
         ledger.Set(note::SEED, std::to_string(seed));
         ledger.Set(note::AIM, aim);
         ledger.Set(note::DELAY, std::to_string(delay));
-        std::string program = "env", self = fs::read_symlink("/proc/self/exe"), scratch = "TMPDIR=" + folder.Path(),
-                    role = VICTIM_VARIABLE + ("=" + folder.Path()), filter = "--gtest_filter=Kills.*",
-                    brief = "--gtest_brief=1";
-        char* arguments[] = {program.data(), scratch.data(), role.data(), self.data(), filter.data(), brief.data(), nullptr};
+        std::string program = "env", self = fs::read_symlink("/proc/self/exe"),
+                    scratch = "TMPDIR=" + folder.Path(), role = VICTIM_VARIABLE + ("=" + folder.Path()),
+                    filter = "--gtest_filter=Kills.*", brief = "--gtest_brief=1";
+        char* arguments[] = {program.data(), scratch.data(), role.data(), self.data(),
+                             filter.data(),  brief.data(),   nullptr};
         pid_t victim = 0;
         int status = -1;
-        if (posix_spawnp(&victim, "env", nullptr, nullptr, arguments, environ) == 0) waitpid(victim, &status, 0);
+        if (posix_spawnp(&victim, "env", nullptr, nullptr, arguments, environ) == 0)
+            waitpid(victim, &status, 0);
         return status;
     }
 
@@ -76,7 +79,8 @@ public:
         fs::copy(folder.Path() + DATA_FOLDER, copy.Path(), fs::copy_options::recursive);
         Player player({.settings = online ? settings : platform::Settings{}, .dataFolder = copy.Path()});
         ReachHome(player);
-        for (const auto& [name, size] : installed) ASSERT_EQ(platform::FileSize(player.File(name)), size) << name;
+        for (const auto& [name, size] : installed)
+            ASSERT_EQ(platform::FileSize(player.File(name)), size) << name;
         CheckProfile();
         CheckPacks(player);
         CheckGames(player);
@@ -92,7 +96,8 @@ private:
             EXPECT_EQ(UserOfGame(), user);
         }
         for (const auto& [id, state] : ledger.All(note::PACK)) {
-            EXPECT_TRUE(CloudProfile::CurrentProfile->UserModel->userStateModel.IsSubcategoryExistInState(id)) << id;
+            EXPECT_TRUE(CloudProfile::CurrentProfile->UserModel->userStateModel.IsSubcategoryExistInState(id))
+                << id;
             EXPECT_TRUE(state != note::WHOLE || Utility::IsDownloaded(*Pack(id))) << id;
         }
     }
@@ -154,7 +159,8 @@ TEST(Kills, TheNextLaunchWorksAndKeepsWhatWasSaved) {
         const std::size_t turn = static_cast<std::size_t>(kill) % std::size(AIMS);
         if (turn == 0) device = std::make_unique<Device>(host);
         // A kill that was meant for the sign-in may have come only after the install.
-        const bool isPast = AIMS[turn] == std::string_view(moment::INSTALL) && !device->ledger.Get(note::INSTALLED).empty();
+        const bool isPast =
+            AIMS[turn] == std::string_view(moment::INSTALL) && !device->ledger.Get(note::INSTALLED).empty();
         const std::string aim = isPast ? moment::SIGN_IN : AIMS[turn];
         const double delay = random.Range(0.0f, 1.0f) * std::stod(seconds.at(aim));
         SCOPED_TRACE(fmt::format("Kill {}, {:.4f} s into: {}", kill, delay, aim));

@@ -1,5 +1,5 @@
-/// The process that gets killed. It plays on from whatever its data folder holds, and notes in the ledger what
-/// it is about and what the game has promised to keep.
+/// The process that gets killed. It plays on from whatever its data folder holds, and notes in the ledger
+/// what it is about and what the game has promised to keep.
 #pragma once
 
 #include <string>

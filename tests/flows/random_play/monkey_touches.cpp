@@ -20,7 +20,8 @@ namespace {
 constexpr int STRAY_FINGER = 2;
 constexpr Vec2 OUT_OF_THE_TRAY{-30, 0};
 constexpr float WHOLE_VIEW_NOTCHES = -10;
-constexpr const char* WORDS[] = {"wood", "a", "sun", "flower", " ", "zzz", "%s{}\"\\", "É😀ß", "../..", "autumn leaf"};
+constexpr const char* WORDS[] = {"wood", "a",        "sun", "flower", " ",
+                                 "zzz",  "%s{}\"\\", "É😀ß", "../..",  "autumn leaf"};
 
 /// Controls that differ only in the pack or the picture that they show count as one.
 std::string KindOf(const Object& control) {
@@ -37,7 +38,8 @@ bool IsOnScreen(Vec2 point) {
 const Tile* NextToPlace() {
     const Board& board = TheBoard();
     for (const Ref<Tile>& tile : board.tiles) {
-        const bool astray = tile->rotation != 0 || tile->Position() != board.CentreOf(board.HomeCell(tile->id), 0);
+        const bool astray =
+            tile->rotation != 0 || tile->Position() != board.CentreOf(board.HomeCell(tile->id), 0);
         if (tile->rest && astray) return &*tile;
     }
     const std::vector<int> tray = TrayPieces();
@@ -155,7 +157,9 @@ void Monkey::PressBack() {
 
 /// One honest move towards the win, if nothing lies over the board.
 void Monkey::Solve() {
-    const auto isMenuOrPopup = [](const Target& each) { return each.object->Name().starts_with("Button - C"); };
+    const auto isMenuOrPopup = [](const Target& each) {
+        return each.object->Name().starts_with("Button - C");
+    };
     const Tile* piece = Game().isGameLoaded && !Game().GameCompleted() ? NextToPlace() : nullptr;
     if (!piece || std::ranges::any_of(TappableTargets(), isMenuOrPopup)) return TapControl();
     if (OneIn(10)) player->Wheel(ScreenSize() / 2.0f, WHOLE_VIEW_NOTCHES);

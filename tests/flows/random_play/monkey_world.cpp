@@ -29,8 +29,9 @@ void Monkey::PauseAndResume() {
 
 void Monkey::OpenPush() {
     const bool knowsPacks = GameDirector::Instance() && Director().MetaDataModel;
-    const std::string pack = knowsPacks && !OneIn(8) ? AnyOf(Director().MetaDataModel->_subCategoryModelList)->SubCatId
-                                                     : AnyOf(std::array{"woodland", "no-such-pack", ""});
+    const std::string pack = knowsPacks && !OneIn(8)
+                                 ? AnyOf(Director().MetaDataModel->_subCategoryModelList)->SubCatId
+                                 : AnyOf(std::array{"woodland", "no-such-pack", ""});
     trail.back() += " " + pack;
     const bool inBackground = OneIn(2);
     if (inBackground) player->Pause();
@@ -48,7 +49,8 @@ void Monkey::SpoilNetwork() {
     const Fault fault = AnyOf(FAULTS);
     trail.back() += fmt::format(" {} of \"{}\"", static_cast<int>(fault), part);
     host->Break(part, fault, OneIn(2) ? LocalHost::ALWAYS : random.Range(1, 6));
-    if (fault == Fault::Silent || fault == Fault::Stalled) actionsUntilMend = random.Range(1, LONGEST_HOLD_ACTIONS);
+    if (fault == Fault::Silent || fault == Fault::Stalled)
+        actionsUntilMend = random.Range(1, LONGEST_HOLD_ACTIONS);
 }
 
 void Monkey::MendNetwork() {

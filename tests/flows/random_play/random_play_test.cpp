@@ -1,4 +1,5 @@
-/// QUILLORY_ACTIONS and QUILLORY_SEED make the long form: one new device after another, each with the next seed.
+/// QUILLORY_ACTIONS and QUILLORY_SEED make the long form: one new device after another, each with the next
+/// seed.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 

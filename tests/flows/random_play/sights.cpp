@@ -48,7 +48,8 @@ void AddBoards(std::map<std::string, bool>& sights) {
     sights["board, continued"] = board && director.isResumeGame;
     sights["board, daily pack"] = board && pack->IsDailyfreeImage;
     sights["board, premium pack"] = board && pack->IsPremiumPack;
-    sights["board, downloaded pack"] = board && !pack->IsLocal && !pack->IsDailyfreeImage && !pack->IsPremiumPack;
+    sights["board, downloaded pack"] =
+        board && !pack->IsLocal && !pack->IsDailyfreeImage && !pack->IsPremiumPack;
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ constexpr int FRAMES_A_STEP = 8;
 constexpr double STEP_FRAME_SECONDS = 0.1;
 
 // Ends of the buttons' paths, the likeliest to lead home first.
-constexpr std::string_view PUZZLE_EXITS[] = {"/Button - OK",     "/Button - Continue",      "/Button - Exit",
-                                             "/Button - Close",  "/Button - Close Preview", "/Button - Resume",
-                                             "/Button - Game Menu", "/Button - Eye Menu Exit"};
+constexpr std::string_view PUZZLE_EXITS[] = {
+    "/Button - OK",        "/Button - Continue",      "/Button - Exit",
+    "/Button - Close",     "/Button - Close Preview", "/Button - Resume",
+    "/Button - Game Menu", "/Button - Eye Menu Exit"};
 constexpr std::string_view MENU_EXITS[] = {"/Panel/Button - Cancel", "/Button - OK", "/Button - Close",
                                            "/Button - Back"};
 /// The question whether to leave a puzzle is one that the back key cannot say yes to.

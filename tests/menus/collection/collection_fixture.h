@@ -39,7 +39,8 @@ inline bool Stored(const std::string& path) {
 inline void Begin(const std::string& pictureId, PuzzleChoice choice = {}, int joins = 1) {
     ProgressPtr record = Director().puzzleStates->GetProgressModel(pictureId);
     if (!record) record = std::make_shared<QLProgressModel>(pictureId);
-    for (int i = 0; i < joins; ++i) record->UpdateProgress(choice.puzzleType, choice.rotationEnabled, choice.timerEnabled);
+    for (int i = 0; i < joins; ++i)
+        record->UpdateProgress(choice.puzzleType, choice.rotationEnabled, choice.timerEnabled);
     Director().puzzleStates->ReplaceProgressModel(record);
     Utility::SavePuzzleStatesLocally(*Director().puzzleStates);
     Utility::SaveCurrentPuzzleLocally(record->GetFileNameForPuzzle(choice), "{}");

@@ -1,5 +1,5 @@
-#include "store/discovery/catalogue_stage.h"
 #include "platform/files.h"
+#include "store/discovery/catalogue_stage.h"
 #include "store/discovery/recommendation_controller.h"
 
 namespace quillory {

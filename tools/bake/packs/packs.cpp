@@ -63,8 +63,8 @@ public:
     }
 
     /// Numbers the pictures from `first` in `folder`.
-    void PlaceAll(const std::string& folder, const std::vector<std::string>& pictures, const std::string& form,
-                  const Definition& definition, int first = 0) {
+    void PlaceAll(const std::string& folder, const std::vector<std::string>& pictures,
+                  const std::string& form, const Definition& definition, int first = 0) {
         for (const auto& picture : pictures) {
             Place(fmt::format("{}/{}.jpg", folder, first++), picture, form, definition);
         }
@@ -95,7 +95,8 @@ Layout SinglePictures(const std::string& directory, const std::vector<std::strin
     Layout layout;
     const auto root = "host/" + directory + "/";
     for (const auto& each : DEFINITIONS) {
-        for (const auto& form : FORMS) layout.PlaceAll(root + form + each.suffix, pictures, form, each, first);
+        for (const auto& form : FORMS)
+            layout.PlaceAll(root + form + each.suffix, pictures, form, each, first);
         layout.Place(root + "cover" + each.suffix + ".jpg", pictures.front(), STORE_THUMBNAILS, each);
         layout.Place(root + "newPack" + each.suffix + ".jpg", pictures.front(), STORE_THUMBNAILS, each);
     }
@@ -150,8 +151,8 @@ void PlanDocuments(Plan& plan, const PackList& list) {
 }  // namespace
 
 void PlanPacks(Plan& plan) {
-    const auto list =
-        PackList::Parse(ReadFile(plan.Asset("packs/pictures.json")), ReadFile(plan.Asset("packs/packs.json")));
+    const auto list = PackList::Parse(ReadFile(plan.Asset("packs/pictures.json")),
+                                      ReadFile(plan.Asset("packs/packs.json")));
     for (const auto& [name, picture] : list.pictures) PlanPicture(plan, name, picture);
     PlanScenery(plan, list);
     for (const auto& pack : list.Packs()) PlanPack(plan, pack);

@@ -50,9 +50,10 @@ void PlanBanner(Plan& plan, const PackList& list, const Banner& banner) {
 void PlanHomePicture(Plan& plan, const PackList& list, std::size_t index) {
     const auto size = HOME_SIZES[index];
     const auto number = std::to_string(index + 1);
-    plan.Add(ViewJob("home " + number, list, list.home.at(index), size, [=](Bitmap picture, const Workspace& out) {
-        out.Write(OTHER_ASSETS + "Home/" + number + ".jpg", ToJpeg(picture, size));
-    }));
+    plan.Add(
+        ViewJob("home " + number, list, list.home.at(index), size, [=](Bitmap picture, const Workspace& out) {
+            out.Write(OTHER_ASSETS + "Home/" + number + ".jpg", ToJpeg(picture, size));
+        }));
 }
 
 void PlanTheme(Plan& plan, const PackList& list, const std::string& word, const View& view) {
