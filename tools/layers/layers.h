@@ -1,0 +1,27 @@
+/// The layers of src/, from the top down, and the check that every include points down them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace layers {
+
+/// One include that runs up a layer.
+struct UpwardInclude {
+    std::filesystem::path file;  // relative to the folder checked
+    int line = 0;
+    std::string from, to;  // the includer's folder and the included one
+
+    /// Like "core/a.cpp:3: core includes store, a layer above it".
+    std::string Describe() const;
+};
+
+/// The rows, top first; folders on one row may include each other.
+const std::vector<std::vector<std::string>>& Rows();
+
+/// Every upward include below `source`, whose folders must all be in the rows; a folder that is not
+/// throws, so that a new one is placed before it is used. Files directly in `source` sit above every row.
+std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& source);
+
+}  // namespace layers
