@@ -1,7 +1,7 @@
 #include <cmath>
 #include <thread>
 
-#include "core/dev_tool.h"
+#include "app/dev_tool.h"
 #include "core/game_director.h"
 #include "figures.h"
 #include "frames.h"

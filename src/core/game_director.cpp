@@ -1,5 +1,6 @@
 #include "core/game_director.h"
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/links.h"
 #include "core/model/configuration.h"
@@ -9,7 +10,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/unicode.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

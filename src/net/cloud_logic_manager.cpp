@@ -1,12 +1,12 @@
 #include "net/cloud_logic_manager.h"
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/date_time.h"
 #include "core/model/configuration.h"
 #include "core/model/profile.h"
 #include "net/raw_json_request.h"
 #include "platform/device.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

@@ -1,4 +1,5 @@
 /// One attempt at the pack at the head of the queue: its two transfers, side by side, and their unpacking.
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/pack.h"
@@ -10,7 +11,6 @@
 #include "net/pack_archives.h"
 #include "net/store_kit_handler.h"
 #include "platform/files.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

@@ -1,7 +1,8 @@
 #include <algorithm>
 
+#include "app/dev_tool.h"
+#include "core/analytics.h"
 #include "core/constants.h"
-#include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "core/utility.h"
 #include "platform/device.h"
@@ -14,7 +15,6 @@
 #include "puzzle/tray.h"
 #include "puzzle/tray_cell.h"
 #include "puzzle_screens/game_loading_progress.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

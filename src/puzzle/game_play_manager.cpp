@@ -1,5 +1,6 @@
 #include "puzzle/game_play_manager.h"
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/load_level.h"
@@ -20,7 +21,6 @@
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/pinch_zoom_tutorial.h"
 #include "puzzle_screens/timer.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

@@ -1,3 +1,4 @@
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/puzzle_states.h"
@@ -8,7 +9,6 @@
 #include "puzzle/piece_shadow.h"
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/timer.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

@@ -1,11 +1,11 @@
 #include "puzzle_screens/in_game_menu.h"
 
+#include "app/push_behaviour.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/game_play_manager.h"
-#include "services/push_behaviour.h"
 
 namespace quillory {
 namespace {

@@ -1,9 +1,9 @@
 /// What the in-game menu can do that no flow asks of it.
+#include "app/push_behaviour.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/timer.h"
-#include "services/push_behaviour.h"
 
 namespace quillory {
 

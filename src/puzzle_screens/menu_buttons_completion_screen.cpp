@@ -4,12 +4,12 @@
 #include "core/game_director.h"
 #include "core/model/pack.h"
 #include "core/popup_controller.h"
+#include "core/share_utility.h"
 #include "core/sound_fx_manager.h"
 #include "engine/ui/canvas.h"
 #include "platform/device.h"
 #include "platform/outside.h"
 #include "platform/unicode.h"
-#include "services/share_utility.h"
 
 namespace quillory {
 namespace {

@@ -1,3 +1,4 @@
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/links.h"
 #include "core/model/configuration.h"
@@ -6,7 +7,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "puzzle_screens/completion_animation_controller.h"
-#include "services/analytics.h"
 
 namespace quillory {
 namespace {

@@ -1,6 +1,6 @@
 #include "scenes/developer_panel.h"
 
-#include "core/dev_tool.h"
+#include "app/dev_tool.h"
 #include "scenes/kit/kit.h"
 #include "scenes/message_popup.h"
 

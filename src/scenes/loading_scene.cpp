@@ -1,6 +1,6 @@
 #include "scenes/loading_scene.h"
 
-#include "core/loading_scene_controller.h"
+#include "app/loading_scene_controller.h"
 #include "puzzle_screens/tips_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/widgets.h"

@@ -1,5 +1,6 @@
 #include "scenes/services.h"
 
+#include "app/push_behaviour.h"
 #include "core/game_director.h"
 #include "core/low_memory_trigger.h"
 #include "core/popup_controller.h"
@@ -13,7 +14,6 @@
 #include "scenes/download_bar.h"
 #include "services/analytics_service_starter.h"
 #include "services/local_notification_controller.h"
-#include "services/push_behaviour.h"
 #include "store/discovery/premium_pack_timer.h"
 #include "store/discovery/recommendation_controller.h"
 

@@ -1,9 +1,9 @@
 #include "services/analytics_service_starter.h"
 
+#include "core/analytics.h"
 #include "engine/tween/tween_failure.h"
 #include "platform/device.h"
 #include "platform/outside.h"
-#include "services/analytics.h"
 #include "services/device_storage_info.h"
 
 namespace quillory {

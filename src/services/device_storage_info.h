@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "services/analytics.h"
+#include "core/analytics.h"
 
 namespace quillory::QLDeviceStorageInfo {
 

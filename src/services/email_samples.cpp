@@ -3,9 +3,9 @@
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/user.h"
+#include "core/share_utility.h"
 #include "core/utility.h"
 #include "platform/device.h"
-#include "services/share_utility.h"
 
 namespace quillory {
 namespace {

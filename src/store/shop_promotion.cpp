@@ -1,5 +1,6 @@
 #include "store/shop_promotion.h"
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
@@ -9,7 +10,6 @@
 #include "net/network_controller.h"
 #include "net/picture_fetch.h"
 #include "platform/unicode.h"
-#include "services/analytics.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {

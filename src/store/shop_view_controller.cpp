@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
@@ -11,7 +12,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/widgets/snap_rotating_scroll.h"
-#include "services/analytics.h"
 #include "store/shop_row.h"
 #include "store/shop_subcategory.h"
 

@@ -1,4 +1,5 @@
 /// The ways between the store and its neighbours: the pack detail view, the collection and the home screen.
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/pack.h"
@@ -11,7 +12,6 @@
 #include "menus/menu_canvases.h"
 #include "net/network_controller.h"
 #include "net/store_kit_handler.h"
-#include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/discovery/recommendation_controller.h"
 #include "store/shop_view_controller.h"

@@ -1,11 +1,11 @@
 /// The store's tabs: All, My Packs, In Progress and Archive.
 #include <array>
 
+#include "core/analytics.h"
 #include "core/sound_fx_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "services/analytics.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/model/pack.h"
 #include "engine/ui/scroll_view.h"
-#include "services/analytics.h"
 #include "store/shop_row.h"
 #include "store/shop_view_controller.h"
 

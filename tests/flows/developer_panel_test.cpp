@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/dev_tool.h"
 #include "core/constants.h"
-#include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"

@@ -1,8 +1,8 @@
 #include <filesystem>
 
+#include "app/dev_tool.h"
 #include "board_checks.h"
 #include "core/constants.h"
-#include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "core/utility.h"
 #include "platform/preferences.h"

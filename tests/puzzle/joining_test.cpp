@@ -1,5 +1,5 @@
+#include "app/dev_tool.h"
 #include "board_checks.h"
-#include "core/dev_tool.h"
 #include "core/model/puzzle_states.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "app/push_behaviour.h"
 #include "core/constants.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "platform/preferences.h"
 #include "playing.h"
 #include "puzzle/power_up_manager.h"
-#include "services/push_behaviour.h"
 
 namespace quillory {
 namespace {

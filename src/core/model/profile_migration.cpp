@@ -1,10 +1,10 @@
 #include <array>
 
+#include "core/analytics.h"
 #include "core/model/json.h"
 #include "core/model/profile.h"
 #include "core/prelude.h"
 #include "core/utility.h"
-#include "services/analytics.h"
 
 namespace quillory {
 namespace {

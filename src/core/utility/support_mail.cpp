@@ -2,9 +2,9 @@
 #include "core/game_director.h"
 #include "core/links.h"
 #include "core/model/user.h"
+#include "core/share_utility.h"
 #include "core/utility.h"
 #include "platform/device.h"
-#include "services/share_utility.h"
 
 namespace quillory::Utility {
 

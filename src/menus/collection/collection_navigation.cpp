@@ -1,3 +1,4 @@
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
@@ -8,7 +9,6 @@
 #include "menus/collection/film_strip.h"
 #include "menus/collection/pack_pictures.h"
 #include "puzzle/game_state_manager.h"
-#include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/shop_view_controller.h"
 

@@ -1,3 +1,4 @@
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/pack.h"
@@ -7,7 +8,6 @@
 #include "menus/collection/film_strip.h"
 #include "menus/collection/pack_pictures.h"
 #include "platform/unicode.h"
-#include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 
 namespace quillory {

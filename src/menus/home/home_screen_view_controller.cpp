@@ -1,5 +1,6 @@
 #include "menus/home/home_screen_view_controller.h"
 
+#include "core/analytics.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/navigation_helper.h"
@@ -14,7 +15,6 @@
 #include "menus/menu_canvases.h"
 #include "net/network_controller.h"
 #include "net/store_kit_handler.h"
-#include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/shop_view_controller.h"
 

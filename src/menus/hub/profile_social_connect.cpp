@@ -1,3 +1,4 @@
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/user.h"
@@ -8,7 +9,6 @@
 #include "net/network_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "services/analytics.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {

@@ -1,11 +1,11 @@
 #include "core/constants.h"
 #include "core/game_director.h"
+#include "core/share_utility.h"
 #include "engine/ui/particles.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle_screens/completion_animation_controller.h"
 #include "puzzle_screens/menu_buttons_completion_screen.h"
 #include "scenes/puzzle/overlay_parts.h"
-#include "services/share_utility.h"
 
 namespace quillory::overlay {
 

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/sound_fx_manager.h"
 #include "menus/collection/collection_menu.h"
 #include "menus/menu_canvases.h"
-#include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/detail/stack_scrolling_shop.h"
 #include "store/discovery/recommendation_controller.h"

@@ -1,5 +1,5 @@
+#include "core/analytics.h"
 #include "core/model/pack.h"
-#include "services/analytics.h"
 #include "store/detail/recomended_pack_item.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/detail/stack_scrolling_shop.h"

@@ -1,11 +1,11 @@
 #include "store/discovery/new_pack_popup_controller.h"
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/model/pack.h"
 #include "core/sound_fx_manager.h"
 #include "core/utility.h"
 #include "platform/unicode.h"
-#include "services/analytics.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {

@@ -1,9 +1,9 @@
 #include "store/discovery/related_packs.h"
 
+#include "core/analytics.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/model/user.h"
-#include "services/analytics.h"
 #include "store/discovery/keyword_index.h"
 
 namespace quillory::Utility {

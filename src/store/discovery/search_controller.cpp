@@ -1,7 +1,7 @@
 #include "store/discovery/search_controller.h"
 
+#include "core/analytics.h"
 #include "core/game_director.h"
-#include "services/analytics.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {

@@ -1,7 +1,8 @@
-#include "services/push_behaviour.h"
+#include "app/push_behaviour.h"
 
 #include <algorithm>
 
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
@@ -13,7 +14,6 @@
 #include "platform/device.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle_screens/in_game_menu.h"
-#include "services/analytics.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/shop_subcategory_holder.h"
 

@@ -1,4 +1,4 @@
-#include "core/dev_tool.h"
+#include "app/dev_tool.h"
 #include "puzzle/board.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle/input_manager.h"

@@ -1,4 +1,4 @@
-#include "services/share_utility.h"
+#include "core/share_utility.h"
 
 #include "core/game_director.h"
 #include "core/utility.h"

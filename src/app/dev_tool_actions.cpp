@@ -1,9 +1,10 @@
 /// What the developer panel's buttons do.
+#include "app/dev_tool.h"
 #include "core/constants.h"
-#include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"
+#include "core/share_utility.h"
 #include "core/sound_fx_manager.h"
 #include "core/utility/cipher.h"
 #include "engine/ui/input_field.h"
@@ -11,7 +12,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "services/local_notification_controller.h"
-#include "services/share_utility.h"
 
 namespace quillory {
 

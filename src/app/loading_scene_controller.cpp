@@ -1,4 +1,4 @@
-#include "core/loading_scene_controller.h"
+#include "app/loading_scene_controller.h"
 
 #include "core/built_in_assets.h"
 #include "core/constants.h"

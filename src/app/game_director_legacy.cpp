@@ -1,3 +1,4 @@
+#include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/model/user.h"
@@ -5,7 +6,6 @@
 #include "engine/render/texture.h"
 #include "net/legacy/parse.h"
 #include "net/network_controller.h"
-#include "services/analytics.h"
 
 namespace quillory {
 

@@ -1,6 +1,6 @@
 /// Opening the developer panel, and what it shows.
+#include "app/dev_tool.h"
 #include "core/constants.h"
-#include "core/dev_tool.h"
 #include "core/game_director.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"

@@ -1,4 +1,4 @@
-#include "core/utility/tiles.h"
+#include "puzzle/tiles.h"
 
 #include "puzzle/board.h"
 #include "puzzle/tray_cell.h"

@@ -1,4 +1,4 @@
-#include "services/analytics.h"
+#include "core/analytics.h"
 
 #include "core/constants.h"
 #include "core/game_director.h"

@@ -1,8 +1,8 @@
 /// The step loader of the legacy backend. Dismissing the update popup runs its first step, which is never
 /// answered, so nothing reaches the others.
+#include "app/loading_scene_controller.h"
 #include "core/constants.h"
 #include "core/game_director.h"
-#include "core/loading_scene_controller.h"
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
 #include "net/catalogue_cache.h"

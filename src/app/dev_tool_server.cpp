@@ -1,6 +1,6 @@
 /// The developer panel's record of a switch to another legacy server, and its reset of the catalogue.
+#include "app/dev_tool.h"
 #include "core/constants.h"
-#include "core/dev_tool.h"
 #include "core/true_or_false.h"
 #include "engine/ui/input_field.h"
 #include "net/legacy/parse_connection.h"
