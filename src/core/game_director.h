@@ -6,24 +6,14 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "core/manager_slots.h"
 #include "core/model/fwd.h"
 #include "core/model/puzzle_type.h"
 #include "core/scene_survivor.h"
 
 namespace quillory {
 
-class GamePlayManager;
-class GameStateManager;
-class QLFacebookController;
-class QLImageDownloader;
-class QLLocalNotificationController;
-class QLPremiumPackTimer;
-class QLRecommendationController;
 class SoundFxManager;
-
-namespace QLNetworkPlugin {
-class QLNetworkController;
-}
 
 struct GameSettings {
     bool sfxEnabled = false;
@@ -39,21 +29,50 @@ public:
     /// The heart decoration shown last, anywhere; -1 before the first.
     static Static<int> LastRandomNumber;
 
-    // The managers on the director's own object. One that is not there is empty.
+    // The managers on the director's own object, each found the first time and kept. One that is not there
+    // is empty. Those above the core are typed by their slots, at the caller.
     Ref<SoundFxManager> soundManager();
-    Ref<quillory::GameStateManager> GameStateManager();
-    Ref<QLNetworkController> Network();
-    Ref<QLRecommendationController> Recommendations();
-    Ref<QLLocalNotificationController> LocalNotifications();
-    Ref<QLPremiumPackTimer> PremiumPackTimer();
-    Ref<QLFacebookController> FacebookController();
-    Ref<QLImageDownloader> ImageDownloader();
+    template <class S = Slot::GameState>
+    Ref<ManagerIn<S>> GameStateManager() {
+        return LookUp<ManagerIn<S>>(managers.gameState);
+    }
+    template <class S = Slot::Network>
+    Ref<ManagerIn<S>> Network() {
+        return LookUp<ManagerIn<S>>(managers.network);
+    }
+    template <class S = Slot::Recommendations>
+    Ref<ManagerIn<S>> Recommendations() {
+        return LookUp<ManagerIn<S>>(managers.recommendations);
+    }
+    template <class S = Slot::LocalNotifications>
+    Ref<ManagerIn<S>> LocalNotifications() {
+        return LookUp<ManagerIn<S>>(managers.localNotifications);
+    }
+    template <class S = Slot::PremiumPackTimer>
+    Ref<ManagerIn<S>> PremiumPackTimer() {
+        return LookUp<ManagerIn<S>>(managers.premiumPackTimer);
+    }
+    template <class S = Slot::Facebook>
+    Ref<ManagerIn<S>> FacebookController() {
+        return LookUp<ManagerIn<S>>(managers.facebook);
+    }
+    template <class S = Slot::ImageDownloader>
+    Ref<ManagerIn<S>> ImageDownloader() {
+        return LookUp<ManagerIn<S>>(managers.imageDownloader);
+    }
     void SetSoundManager(Ref<SoundFxManager> manager) { managers.sound = std::move(manager); }
-    void SetGameStateManager(Ref<quillory::GameStateManager> manager) {
-        managers.gameState = std::move(manager);
+    template <class T>
+    void SetGameStateManager(Ref<T> manager) {
+        managers.gameState = Ref<Component>(manager);
+    }
+    /// A component of the director's object by a type or an interface that the caller names; none when
+    /// absent.
+    template <class T>
+    T* Manager() const {
+        return Owner().Get<T>();
     }
     /// The game in play enters itself here.
-    Ref<quillory::GamePlayManager> GamePlayManager;
+    RegisteredManager<Slot::GamePlay> GamePlayManager;
 
     CataloguePtr MetaDataModel;
     UserPtr UserModel;
@@ -153,9 +172,9 @@ public:
 
 private:
     template <class T>
-    Ref<T> LookUp(Ref<T>& cached) {
-        if (!cached) cached = Owner().Get<T>();
-        return cached;
+    Ref<T> LookUp(Ref<Component>& cached) {
+        if (!cached) cached = Ref<Component>(Owner().Get<T>());
+        return static_cast<T*>(cached.Get());
     }
 
     void RestartClock();
@@ -165,13 +184,8 @@ private:
 
     struct {
         Ref<SoundFxManager> sound;
-        Ref<quillory::GameStateManager> gameState;
-        Ref<QLNetworkController> network;
-        Ref<QLRecommendationController> recommendations;
-        Ref<QLLocalNotificationController> localNotifications;
-        Ref<QLPremiumPackTimer> premiumPackTimer;
-        Ref<QLFacebookController> facebook;
-        Ref<QLImageDownloader> imageDownloader;
+        Ref<Component> gameState, network, recommendations, localNotifications, premiumPackTimer, facebook,
+            imageDownloader;
     } managers;
 
     bool refreshTimer = false;

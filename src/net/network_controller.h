@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "core/manager_slots.h"
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
@@ -62,3 +63,12 @@ private:
 };
 
 }  // namespace quillory::QLNetworkPlugin
+
+namespace quillory {
+
+template <>
+struct ManagerSlot<Slot::Network> {
+    using type = QLNetworkPlugin::QLNetworkController;
+};
+
+}  // namespace quillory

@@ -1,6 +1,7 @@
 /// The controller of one puzzle, from the cut to the winner panel.
 #pragma once
 
+#include "core/manager_slots.h"
 #include "core/model/fwd.h"
 #include "core/popup_delegate.h"
 #include "core/prelude.h"
@@ -114,5 +115,10 @@ private:
 
 /// The game in play. Throws outside the puzzle scene.
 GamePlayManager& Game();
+
+template <>
+struct ManagerSlot<Slot::GamePlay> {
+    using type = GamePlayManager;
+};
 
 }  // namespace quillory

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/manager_slots.h"
 #include "core/model/fwd.h"
 #include "core/model/saved_board.h"
 #include "core/prelude.h"
@@ -32,6 +33,11 @@ private:
     static void RearrangeTiles(Board& board, const RestoredGroup& group);
     static void AssignTilePositions(Board& board, std::vector<RestoredGroup> groups);
     static void UpdateInventory(const Board& board);
+};
+
+template <>
+struct ManagerSlot<Slot::GameState> {
+    using type = GameStateManager;
 };
 
 }  // namespace quillory

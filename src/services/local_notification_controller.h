@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/manager_slots.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
 
@@ -24,6 +25,11 @@ public:
 
 private:
     void Replace(int time, int id, const std::string& title, const std::string& text);
+};
+
+template <>
+struct ManagerSlot<Slot::LocalNotifications> {
+    using type = QLLocalNotificationController;
 };
 
 }  // namespace quillory

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "core/manager_slots.h"
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
@@ -31,6 +32,11 @@ private:
     /// The head is being downloaded.
     std::deque<PackPtr> queue;
     Archive images{"Error images: "}, thumbnails{"Error thumbnail images: "};
+};
+
+template <>
+struct ManagerSlot<Slot::ImageDownloader> {
+    using type = QLImageDownloader;
 };
 
 }  // namespace quillory

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/manager_slots.h"
 #include "core/prelude.h"
 #include "engine/engine.h"
 #include "engine/web_request.h"
@@ -27,5 +28,10 @@ struct DownloadObject {
 };
 
 }  // namespace QLNetworkPlugin
+
+template <>
+struct ManagerSlot<Slot::Facebook> {
+    using type = QLFacebookController;
+};
 
 }  // namespace quillory

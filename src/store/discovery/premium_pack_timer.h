@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/date_time.h"
+#include "core/manager_slots.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 
@@ -30,6 +31,11 @@ private:
     /// The release time must be read again.
     bool refreshTimer = false;
     bool timerRunning = false;
+};
+
+template <>
+struct ManagerSlot<Slot::PremiumPackTimer> {
+    using type = QLPremiumPackTimer;
 };
 
 }  // namespace quillory

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/manager_slots.h"
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
@@ -90,6 +91,11 @@ private:
     bool isRecommendedUpdated = false;
     /// Records were added that are not yet written.
     bool shouldUpdateState = false;
+};
+
+template <>
+struct ManagerSlot<Slot::Recommendations> {
+    using type = QLRecommendationController;
 };
 
 }  // namespace quillory
