@@ -3,7 +3,7 @@
 #include "core/utility.h"
 #include "net/network_controller.h"
 #include "net/raw_json_request.h"
-#include "store/discovery/recommendation_controller.h"
+#include "net/recommendation_updates.h"
 
 namespace quillory::QLNetworkPlugin {
 
@@ -64,7 +64,7 @@ void QLNetworkController::TakeServerTime(DateTime utc) {
 
     director.SetIsDateChanged();
     if (director.isDateChanged) {
-        director.Recommendations()->UpdateRecommendationState();
+        RecommendationUpdates().UpdateRecommendationState();
         SetGameReviewParameters();
     }
     director.SetIsThumbnailDownload();

@@ -9,7 +9,7 @@
 #include "core/model/profile.h"
 #include "net/menu_screens.h"
 #include "net/pack_archives.h"
-#include "store/discovery/recommendation_controller.h"
+#include "net/recommendation_updates.h"
 
 namespace quillory {
 
@@ -51,7 +51,7 @@ void QLStoreKitHandler::SavePackInUserState() {
     const PackPtr pack = PackWithId(downloadQueue.back());
     pack->IsDownloadinginProgress = true;
     pack->Progress = PROGRESS_QUEUED;
-    QLRecommendationController& recommendations = *Director().Recommendations();
+    QLRecommendationUpdates& recommendations = RecommendationUpdates();
     recommendations.UpdateRecommendationsOnPurchasePack(pack->SubCatId);
     recommendations.SetBrowsingHistoryOnPurchase(pack->SubCatId);
     recommendations.SaveRecommendationState();

@@ -13,7 +13,6 @@
 
 namespace quillory {
 
-class QLSubcategoryProgress;
 struct PackArchive;
 
 class QLStoreKitHandler : public SceneSurvivor<QLStoreKitHandler>,
@@ -29,7 +28,7 @@ public:
     Ref<Object> _camera;
     Ref<Object> anchor;
     Ref<Object> progressBar;
-    Ref<QLSubcategoryProgress> progressSlider;
+    Ref<PackProgressBar> progressSlider;
     Ref<Text> _downloadText;
     Ref<Object> playButton, retryButton, cancelButton;
     /// Stops touches everywhere while a pack is unpacked.

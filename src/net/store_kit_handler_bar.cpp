@@ -2,7 +2,6 @@
 #include "core/constants.h"
 #include "core/popup_controller.h"
 #include "core/utility.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "net/menu_screens.h"
 #include "net/store_kit_handler.h"
 #include "platform/device.h"

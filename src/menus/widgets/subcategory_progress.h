@@ -9,7 +9,7 @@
 
 namespace quillory {
 
-class QLSubcategoryProgress : public Component {
+class QLSubcategoryProgress : public Component, public PackProgressBar {
 public:
     /// The one on this object, unless set.
     Ref<Slider> slider;
@@ -17,7 +17,7 @@ public:
 
     /// Watches until the pack is complete or the bar is disabled; enabling it again does not resume the
     /// watch.
-    void StartProgress(PackPtr model, Ref<SubcategoryDownloadProgressDelegate> progressDelegate);
+    void StartProgress(PackPtr model, Ref<SubcategoryDownloadProgressDelegate> progressDelegate) override;
 
     void OnEnable() override;
     void OnDisable() override { StopTask(&QLSubcategoryProgress::UpdateProgress); }

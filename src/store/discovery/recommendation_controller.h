@@ -10,10 +10,11 @@
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
+#include "net/recommendation_updates.h"
 
 namespace quillory {
 
-class QLRecommendationController : public Component {
+class QLRecommendationController : public Component, public QLRecommendationUpdates {
 public:
     /// One recommendation. Once retired, it keeps its pack from being recommended again.
     struct RecommendedPacks {
@@ -38,7 +39,7 @@ public:
     void InitRecommendations();
     void UpdateRecommendationsOnStart();
     /// Ages the records by a day, at most once a launch.
-    void UpdateRecommendationState();
+    void UpdateRecommendationState() override;
 
     /// An opened recommendation retires sooner.
     void UpdateRecommendationsOnOpenningPack(const std::string& id);
@@ -46,9 +47,9 @@ public:
     void SetBrowsingHistory(const std::string& id, double seconds);
 
     /// When the player gets a pack, in this order.
-    void UpdateRecommendationsOnPurchasePack(const std::string& id);
-    void SetBrowsingHistoryOnPurchase(const std::string& id);
-    void SaveRecommendationState();
+    void UpdateRecommendationsOnPurchasePack(const std::string& id) override;
+    void SetBrowsingHistoryOnPurchase(const std::string& id) override;
+    void SaveRecommendationState() override;
 
     /// Forgets every pack that the player has.
     void UpdateRecommendationOnFacebookConnect();
