@@ -1,5 +1,5 @@
-/// What the download manager asks of the menus. It outlives them, so each of these finds its screen anew and
-/// does nothing while a puzzle is being played.
+/// What the download manager asks of the menus, which sit above it. The menus' side implements it, and the
+/// scene's wiring gives the manager its own.
 #pragma once
 
 #include <string>
@@ -7,18 +7,26 @@
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 
-namespace quillory::MenuScreens {
+namespace quillory {
 
-// The pack detail view's get button, and the collapse of its strip.
-void DisableShopButtons();
-void EnableShopButtons();
-void StartShopPacking(const std::string& message);
+class QLMenuScreens {
+public:
+    virtual ~QLMenuScreens() = default;
 
-void ShowPopupBackdrop(bool shown);
-/// Only while the collection is showing.
-void FreezeCollection(bool frozen);
-void OpenInCollection(const PackPtr& pack);
-/// From under the collection that it has opened.
-void PutStoreAway();
+    // The pack detail view's get button, and the collapse of its strip.
+    virtual void DisableShopButtons() = 0;
+    virtual void EnableShopButtons() = 0;
+    virtual void StartShopPacking(const std::string& message) = 0;
 
-}  // namespace quillory::MenuScreens
+    virtual void ShowPopupBackdrop(bool shown) = 0;
+    /// Only while the collection is showing.
+    virtual void FreezeCollection(bool frozen) = 0;
+    virtual void OpenInCollection(const PackPtr& pack) = 0;
+    /// From under the collection that it has opened.
+    virtual void PutStoreAway() = 0;
+};
+
+/// Does nothing, for a download manager that has no screens.
+QLMenuScreens& NoMenuScreens();
+
+}  // namespace quillory

@@ -7,7 +7,6 @@
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/model/profile.h"
-#include "net/menu_screens.h"
 #include "net/pack_archives.h"
 #include "net/recommendation_updates.h"
 
@@ -33,13 +32,13 @@ void QLStoreKitHandler::RewardFreePack(const PackPtr& pack) {
     CloudProfile::CurrentProfile->Save();
     SavePackInUserState();
     ++packCount;
-    MenuScreens::DisableShopButtons();
+    Screens().DisableShopButtons();
     UpdateProgress();
 
     const bool isFirst = downloadQueue.size() == 1;
     if (!std::exchange(_isDownloadButton, false)) {
-        MenuScreens::StartShopPacking(isFirst ? QLConstants::DOWNLOADING_IN_BACKGROUNND
-                                              : QLConstants::INAPP_ADDED_IN_QUEUE);
+        Screens().StartShopPacking(isFirst ? QLConstants::DOWNLOADING_IN_BACKGROUNND
+                                           : QLConstants::INAPP_ADDED_IN_QUEUE);
     }
     if (!isFirst) return;
     SetCameraState(true);

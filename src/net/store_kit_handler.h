@@ -10,6 +10,7 @@
 #include "core/scene_survivor.h"
 #include "engine/ui/text.h"
 #include "net/download_progress_delegate.h"
+#include "net/menu_screens.h"
 
 namespace quillory {
 
@@ -29,6 +30,8 @@ public:
     Ref<Object> anchor;
     Ref<Object> progressBar;
     Ref<PackProgressBar> progressSlider;
+    /// The screens of the menus that the manager changes. Without them it changes none.
+    Ref<QLMenuScreens> menuScreens;
     Ref<Text> _downloadText;
     Ref<Object> playButton, retryButton, cancelButton;
     /// Stops touches everywhere while a pack is unpacked.
@@ -75,6 +78,7 @@ public:
     void DownloadThumbnails(const QLSubCategoryModel& pack);
 
 private:
+    QLMenuScreens& Screens() const { return menuScreens ? *menuScreens : NoMenuScreens(); }
     static constexpr float PROGRESS_QUEUED = 0.01f;
 
     /// The fields in which one archive's transfer reports.

@@ -2,7 +2,6 @@
 #include "core/constants.h"
 #include "core/popup_controller.h"
 #include "core/utility.h"
-#include "net/menu_screens.h"
 #include "net/store_kit_handler.h"
 #include "platform/device.h"
 
@@ -79,20 +78,20 @@ void QLStoreKitHandler::SubcategorySelected(const PackPtr& pack) {
 
 void QLStoreKitHandler::PlayButtonClicked() {
     ResetProgressBar();
-    MenuScreens::OpenInCollection(downloadedSubcatModel);
+    Screens().OpenInCollection(downloadedSubcatModel);
     playButton->SetActive(false);
 }
 
 void QLStoreKitHandler::CancelButtonClicked() {
     cancelDownloading = isAskingToCancel = true;
-    MenuScreens::ShowPopupBackdrop(true);
-    MenuScreens::FreezeCollection(true);
+    Screens().ShowPopupBackdrop(true);
+    Screens().FreezeCollection(true);
     QLPopupController::Instance()->ShowTwoButtonPopup(this, CANCEL_DOWNLOADING, ALERT_TITLE, YES_TEXT,
                                                       NO_TEXT);
 }
 
 void QLStoreKitHandler::ShowDiskFullPopup() {
-    MenuScreens::ShowPopupBackdrop(true);
+    Screens().ShowPopupBackdrop(true);
     QLPopupController::Instance()->ShowSingleButtonPopup(this, DISK_FULL_ERROR, OH_NO_TITLE, OK_TEXT);
 }
 
@@ -109,10 +108,10 @@ void QLStoreKitHandler::CancelButtonPressed() {
 }
 
 void QLStoreKitHandler::ClosePopup() {
-    MenuScreens::ShowPopupBackdrop(false);
+    Screens().ShowPopupBackdrop(false);
     AnswerPopup();
-    if (std::exchange(isAskingToCancel, false)) MenuScreens::FreezeCollection(false);
-    if (!cancelDownloading) MenuScreens::EnableShopButtons();
+    if (std::exchange(isAskingToCancel, false)) Screens().FreezeCollection(false);
+    if (!cancelDownloading) Screens().EnableShopButtons();
 }
 
 }  // namespace quillory

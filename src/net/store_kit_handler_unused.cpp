@@ -1,5 +1,4 @@
 /// The download manager's operations that no flow reaches.
-#include "net/menu_screens.h"
 #include "net/store_kit_handler.h"
 
 namespace quillory {
@@ -9,7 +8,7 @@ void QLStoreKitHandler::SavePackInUserStateTestWrapper() {
 }
 
 void QLStoreKitHandler::OwnedCategoryLoaded() {
-    MenuScreens::PutStoreAway();
+    Screens().PutStoreAway();
 }
 
 }  // namespace quillory

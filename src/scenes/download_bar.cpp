@@ -1,5 +1,6 @@
 #include "scenes/download_bar.h"
 
+#include "app/menu_screen_finder.h"
 #include "menus/widgets/subcategory_progress.h"
 #include "net/store_kit_handler.h"
 #include "scenes/kit/kit.h"
@@ -79,6 +80,7 @@ void BuildBar(Object& bar, Manager& manager) {
 
 void BuildDownloadManager(Object& object) {
     auto& manager = object.Add<Manager>();
+    manager.menuScreens = object.Add<MenuScreenFinder>();
     manager._camera = object.AddChild("Download Camera");
     Object& canvas =
         Screen(*manager._camera, "Canvas - Download", 0, manager._camera->Add<Camera>(BAR_DEPTH));

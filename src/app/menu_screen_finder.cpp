@@ -1,4 +1,4 @@
-#include "net/menu_screens.h"
+#include "app/menu_screen_finder.h"
 
 #include "core/constants.h"
 #include "menus/collection/collection_menu.h"
@@ -8,7 +8,7 @@
 #include "store/detail/stack_scrolling_shop.h"
 #include "store/shop_view_controller.h"
 
-namespace quillory::MenuScreens {
+namespace quillory {
 
 namespace {
 
@@ -35,29 +35,29 @@ ShopImagesController* DetailView() {
 
 }  // namespace
 
-void DisableShopButtons() {
+void MenuScreenFinder::DisableShopButtons() {
     if (auto* detail = DetailView()) detail->DisableBuyButton();
 }
 
-void EnableShopButtons() {
+void MenuScreenFinder::EnableShopButtons() {
     if (auto* detail = DetailView()) detail->EnableBuyButton();
 }
 
-void StartShopPacking(const std::string& message) {
+void MenuScreenFinder::StartShopPacking(const std::string& message) {
     if (auto* detail = DetailView()) detail->subcategoryStackScroller->StartPacking(message);
 }
 
-void ShowPopupBackdrop(bool shown) {
+void MenuScreenFinder::ShowPopupBackdrop(bool shown) {
     if (Object* backdrop = bgTrans()) backdrop->SetActive(shown);
 }
 
-void FreezeCollection(bool frozen) {
+void MenuScreenFinder::FreezeCollection(bool frozen) {
     auto* collection = Collection();
     if (!collection || !collection->myCollectionPanel->ActiveSelf()) return;
     frozen ? collection->DisableCollectionScroll() : collection->EnableCollectionScroll();
 }
 
-void OpenInCollection(const PackPtr& pack) {
+void MenuScreenFinder::OpenInCollection(const PackPtr& pack) {
     auto* collection = Collection();
     if (!collection) return;
     if (!collection->isCollectionMenu) {
@@ -68,8 +68,8 @@ void OpenInCollection(const PackPtr& pack) {
     collection->SetBackButtonState(true);
 }
 
-void PutStoreAway() {
+void MenuScreenFinder::PutStoreAway() {
     if (auto* collection = Collection()) collection->shopView->OwnedCategoryLoaded();
 }
 
-}  // namespace quillory::MenuScreens
+}  // namespace quillory
