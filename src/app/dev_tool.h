@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/scene_survivor.h"
+#include "puzzle/dev_tool_hooks.h"
 
 namespace engine {
 class InputField;
@@ -15,10 +16,8 @@ namespace quillory {
 
 struct ParseConnection;
 
-class DevTool : public SceneSurvivor<DevTool> {
+class DevTool : public SceneSurvivor<DevTool>, public DevToolHooks {
 public:
-    /// Whether the tray of a newly cut puzzle is shuffled.
-    static inline Static<bool> shuffle{true};
     /// The local x of the hidden panel.
     static constexpr float initialPos = 5000;
     /// Seconds without a tap after which the taps so far are forgotten.
@@ -56,9 +55,12 @@ public:
     /// Applies a recorded switch of the legacy server for this run. No flow calls it.
     static void CheckForServerMigration();
 
-    /// Starts the pull-back of the groups that stick out of the picture area.
-    void TestReturnFeature();
-    void StopReturning();
+    // The pull-back of the groups that stick out of the picture area, which the collect tool starts.
+    void TestReturnFeature() override;
+    void StopReturning() override;
+
+protected:
+    void OnCreated() override { registeredDevTools = Ref<DevToolHooks>(this); }
 
 private:
     void FillFields();

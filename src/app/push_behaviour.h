@@ -5,16 +5,12 @@
 
 #include "core/scene_survivor.h"
 #include "platform/outside.h"
+#include "services/push_state.h"
 
 namespace quillory {
 
-class PushBehaviour : public SceneSurvivor<PushBehaviour> {
+class PushBehaviour : public SceneSurvivor<PushBehaviour>, public PushState {
 public:
-    /// From the notification opened last.
-    static inline Static<std::string> packId{""};
-    /// It was opened during play, and the pack opens when the menus are back. Declining the prompt clears it.
-    static inline Static<bool> WasPushOnGamePlay{false};
-
     static void HandleNotificationOpened(const platform::Properties& result);
 
     void OnEnable() override;

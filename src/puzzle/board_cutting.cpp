@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/dev_tool.h"
 #include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
@@ -8,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "puzzle/board.h"
+#include "puzzle/dev_tool_hooks.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle/piece_cut.h"
 #include "puzzle/piece_shadow.h"
@@ -94,7 +94,7 @@ void Board::FinishCutting() {
     CreateAndAssignSortGroups();
 
     FBListViewController& tray = *Game().inventoryTiles;
-    if (DevTool::shuffle) tray.Shuffle();
+    if (DevToolHooks::shuffle) tray.Shuffle();
     tray.SetScrollPositionAndSize();
     tray.Owner().SetActive(true);
     Director().isBackButtonEnabled = true;

@@ -1,8 +1,8 @@
 #include "puzzle/power_up_manager.h"
 
-#include "app/dev_tool.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/board.h"
+#include "puzzle/dev_tool_hooks.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle/input_manager.h"
 #include "puzzle/piece_shadow.h"
@@ -109,13 +109,13 @@ Task PowerUpManager::ResetCellsInInventory() {
 
 Task PowerUpManager::ReturnConnectedPieces() {
     while (!shouldStart) co_await Seconds(POLL_SECONDS);
-    DevTool::Instance()->TestReturnFeature();
+    (*registeredDevTools)->TestReturnFeature();
 }
 
 void PowerUpManager::EndCollecting() {
     StopAllTasks();
     CancelInvoke();
-    if (const Ref<DevTool> devTool = DevTool::Instance()) devTool->StopReturning();
+    if (const Ref<DevToolHooks> devTool = registeredDevTools) devTool->StopReturning();
     _powerUpAnimationCompleted = true;
     QLTouchHandler::canHandle = true;
     Blackout->SetActive(false);

@@ -1,11 +1,11 @@
 #include "puzzle_screens/in_game_menu.h"
 
-#include "app/push_behaviour.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/game_play_manager.h"
+#include "services/push_state.h"
 
 namespace quillory {
 namespace {
@@ -34,7 +34,7 @@ void NotificationPopup::OKButtonPressed() {
 }
 
 void NotificationPopup::CancelButtonPressed() {
-    PushBehaviour::WasPushOnGamePlay = false;
+    PushState::WasPushOnGamePlay = false;
     AnswerPopup();
 }
 

@@ -1,9 +1,9 @@
 /// What the in-game menu can do that no flow asks of it.
-#include "app/push_behaviour.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/timer.h"
+#include "services/push_state.h"
 
 namespace quillory {
 
@@ -26,7 +26,7 @@ void QLInGameMenuController::OnPushBackDisappear() {
     _isBackground = false;
     Game().timer->Resume();
     UnloadUnusedAssets();
-    PushBehaviour::WasPushOnGamePlay = false;
+    PushState::WasPushOnGamePlay = false;
 }
 
 }  // namespace quillory
