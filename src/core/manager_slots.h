@@ -1,4 +1,6 @@
-/// The director's slots for the managers that sit above it.
+/// The director's slots for the managers that sit above it. The header of each manager fills its slot, as in
+/// `template <> struct ManagerSlot<Slot::Network> { using type = QLNetworkController; };`, so the director
+/// names none of them: a caller that includes the manager's header gets it fully typed.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +11,6 @@
 
 namespace quillory {
 
-/// The director's slots for managers that sit above it. The header of each manager fills its slot, as in
-/// `template <> struct ManagerSlot<Slot::Network> { using type = QLNetworkController; };`, so the director
-/// names none of them: a caller that includes the manager's header gets it fully typed.
 namespace Slot {
 struct GameState;
 struct GamePlay;

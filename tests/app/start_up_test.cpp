@@ -7,7 +7,7 @@
 #include "core/model/configuration.h"
 #include "core/model/json.h"
 #include "core/utility.h"
-#include "online.h"
+#include "net/online.h"
 #include "platform/archive.h"
 #include "support/failing_disk.h"
 #include "support/loopback_server.h"
