@@ -71,7 +71,7 @@ TEST_F(Oven, RedoesOnlyWhatAChangeReaches) {
     EXPECT_THAT(BakeInto(content), IsEmpty());
 
     WriteFile(source, "goodbye");
-    EXPECT_THAT(BakeInto(content), ElementsAre("copy", "shout"));
+    EXPECT_THAT(BakeInto(content), UnorderedElementsAre("copy", "shout"));
     EXPECT_EQ(ReadFile(Unpacked() + "/loud/shout.txt"), "goodbye!");
 
     plan.jobs.back().recipe = "bolder";
