@@ -118,7 +118,7 @@ Task PushBehaviour::AskToLeavePuzzle() {
     // "Yes" saves the board, and one that is still being cut would replace the saved game with nothing.
     while (!IsBoardLoaded()) co_await NextFrame();
     const auto menu = InScene<QLInGameMenuController>();
-    menu->CloseMenu();
+    menu->FoldMenu();
     menu->HidePreviewWindow();
     QLPopupController::Instance()->BackButtonPressed();
     menu->OnPushBackDialog();

@@ -1,13 +1,13 @@
 #include "core/popup_controller.h"
 
+#include <algorithm>
+
 #include "core/popup_view_controller.h"
-#include "core/sound_fx_manager.h"
 #include "engine/render/texture.h"
 
 namespace quillory {
 
 void AnswerPopup() {
-    PlayClick();
     QLPopupController::Instance()->PopupComplete();
 }
 
@@ -68,6 +68,11 @@ void QLPopupController::Complete(Object& popup) {
         lowPriorityPopup.front()->SetActive(true);
     }
     UnloadUnusedAssets();
+}
+
+bool QLPopupController::IsShowingAny() const {
+    const auto live = [](const Ref<Object>& popup) { return popup != nullptr; };
+    return std::ranges::any_of(highPriorityPopup, live) || std::ranges::any_of(lowPriorityPopup, live);
 }
 
 void QLPopupController::ClearQueue() {

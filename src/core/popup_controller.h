@@ -32,6 +32,8 @@ public:
     /// Answers the front high-priority popup with Cancel if it has that button, or else OK. False when there
     /// is none.
     bool BackButtonPressed();
+    /// Whether a popup is up or waits its turn: from its Show call to its PopupComplete.
+    bool IsShowingAny() const;
 
     /// For a popup that has slid out: runs its delegate's handler and sees to it that the popup completes.
     void Deliver(QLPopupViewController& popup, void (IQLPopupViewDelegate::*answer)());

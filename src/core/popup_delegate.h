@@ -3,7 +3,8 @@
 
 namespace quillory {
 
-/// What every answer handler does before it acts: the click, then QLPopupController::PopupComplete.
+/// What every answer handler does before it acts: QLPopupController::PopupComplete. The popup has played the
+/// click already, at the tap, so a handler plays none of its own.
 void AnswerPopup();
 
 namespace QLNetworkPlugin {

@@ -1,6 +1,7 @@
 /// The download bar, its buttons, and the two popups that it raises.
 #include "core/constants.h"
 #include "core/popup_controller.h"
+#include "core/sound_fx_manager.h"
 #include "core/utility.h"
 #include "net/store_kit_handler.h"
 #include "platform/device.h"
@@ -77,12 +78,14 @@ void QLStoreKitHandler::SubcategorySelected(const PackPtr& pack) {
 }
 
 void QLStoreKitHandler::PlayButtonClicked() {
+    PlayClick();
     ResetProgressBar();
     Screens().OpenInCollection(downloadedSubcatModel);
     playButton->SetActive(false);
 }
 
 void QLStoreKitHandler::CancelButtonClicked() {
+    PlayClick();
     cancelDownloading = isAskingToCancel = true;
     Screens().ShowPopupBackdrop(true);
     Screens().FreezeCollection(true);

@@ -252,7 +252,7 @@ void GamePlayManager::OnBackKey() {
 
 void GamePlayManager::OKButtonPressed() {
     AnswerPopup();
-    if (auto* menu = FindComponent<QLInGameMenuController>()) menu->OnExitPuzzle();
+    if (auto* menu = FindComponent<QLInGameMenuController>()) menu->LeavePuzzle();
 }
 
 }  // namespace quillory

@@ -99,6 +99,7 @@ private:
 
     void CheckWinScenario();
     void RecordWin();
+    void StopClockAtTheWin();
     void SettlePicture(Tile& firstTile, Vec2 settlePoint);
     void FinishGameActivities();
     void ShowCongratulationsScreen();

@@ -1,6 +1,7 @@
 #include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
+#include "core/model/json.h"
 #include "core/model/puzzle_states.h"
 #include "core/sound_fx_manager.h"
 #include "puzzle/board.h"
@@ -60,11 +61,19 @@ void GamePlayManager::RecordWin() {
     GameDirector& director = Director();
     _isGameCompleted = true;
     QLConstants::IS_WON = true;
+    StopClockAtTheWin();
     const bool timed = director.timerEnabled && timer->TimeElapsed > 0;
     director.puzzleStates->MarkAsCompleted({director.puzzleType, director.currentPuzzleID,
                                             director.rotationEnabled,
                                             timed ? timer->TimeElapsed : QLPuzzleCompleted::UNTIMED});
     director.GameStateManager()->SaveGameState();
+}
+
+/// The winner panel and the profile show the time on record, so the clock stops here rather than when the
+/// panel comes, and keeps the time to the digits that the record is written with.
+void GamePlayManager::StopClockAtTheWin() {
+    timer->StopTimer();
+    timer->TimeElapsed = JsonNode(timer->TimeElapsed).AsFloat();
 }
 
 void GamePlayManager::SettlePicture(Tile& firstTile, Vec2 settlePoint) {

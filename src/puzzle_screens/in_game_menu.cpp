@@ -50,7 +50,6 @@ void QLInGameMenuController::OnRestart() {
 }
 
 void QLInGameMenuController::OKButtonPressed() {
-    PlayClick();
     if (!_restartPopup) return;
     QLPopupController::Instance()->PopupComplete();
     Game().RestartBoard();
@@ -67,12 +66,16 @@ void QLInGameMenuController::CancelButtonPressed() {
 
 void QLInGameMenuController::CloseButtonPressed() {
     CancelButtonPressed();
-    CloseMenu();
+    FoldMenu();
 }
 
 void QLInGameMenuController::OnExitPuzzle() {
     PlayClick();
-    CloseMenu();
+    LeavePuzzle();
+}
+
+void QLInGameMenuController::LeavePuzzle() {
+    FoldMenu();
     SaveAndLeave();
 }
 

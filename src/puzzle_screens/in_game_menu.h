@@ -1,5 +1,6 @@
 /// The overlay of the puzzle scene: the top bar, the pause menu with its panels, the eye menu and the ways
-/// out. It alone pauses and resumes the play timer, which runs whenever the player can move pieces.
+/// out. It pauses and resumes the play timer for its panels, and a message popup holds the timer as well, so
+/// that it runs whenever the player can move pieces. Each tap of the player's plays one click.
 #pragma once
 
 #include <memory>
@@ -80,6 +81,8 @@ public:
     // The eye menu and the preview.
     void ShowEyeMenu();
     void ExitEyeMenu();
+    /// The eye menu's close button: ExitEyeMenu with a click, when it will close.
+    void OnEyeMenuExitTapped();
     void ExitEyeMenuAfterDelay();
     void TogglePreviewWindow();
     void HidePreviewWindow();
@@ -92,7 +95,11 @@ public:
     void CancelButtonPressed() override;
     void CloseButtonPressed() override;
     void OnExitPuzzle();
+    /// OnExitPuzzle without its click, for an answer whose tap has played one.
+    void LeavePuzzle();
     void OnPushBackDialog();
+    /// CloseMenu without its click, for a closing that no tap of the player's asked for.
+    void FoldMenu();
 
     // No flow reaches these.
     void StartClosingWidth();
@@ -112,8 +119,6 @@ private:
     void ShowTopMenuAnimationCompleted() { topMenuInAnimation = false; }
 
     void StartHeightAnimation();
-    /// CloseMenu without its click.
-    void FoldMenu();
     /// What the background panel and the dimming both do when they close.
     void ReturnToBoard();
     void SetBlackout(bool on);

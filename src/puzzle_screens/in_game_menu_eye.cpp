@@ -29,6 +29,12 @@ void QLInGameMenuController::ShowEyeMenu() {
         .Then(&QLInGameMenuController::ShowAnimationCompleted);
 }
 
+void QLInGameMenuController::OnEyeMenuExitTapped() {
+    if (eyeMenuInAnimation || !eyeMenuButtons->ActiveSelf()) return;
+    PlayClick();
+    ExitEyeMenu();
+}
+
 void QLInGameMenuController::ExitEyeMenu() {
     if (std::exchange(isPreviewWindowClosing, false)) return;
     if (eyeMenuInAnimation || !eyeMenuButtons->ActiveSelf()) return;

@@ -94,7 +94,7 @@ void QLInGameMenuController::OnBackground() {
     blocker->SetActive(true);
     blackoutCollider->SetActive(true);
     _isBackground = true;
-    CloseMenu();
+    FoldMenu();
     Game().timer->Pause();
 }
 
@@ -115,7 +115,7 @@ void QLInGameMenuController::ReturnToBoard() {
     blocker->SetActive(false);
     blackoutCollider->SetActive(false);
     _isBackground = false;
-    CloseMenu();
+    FoldMenu();
     UnloadUnusedAssets();
 }
 

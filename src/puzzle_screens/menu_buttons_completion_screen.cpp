@@ -88,7 +88,6 @@ void MenuButtonsCompletionScreen::ShowPopup(const char* message, const char* tit
 }
 
 void MenuButtonsCompletionScreen::OKButtonPressed() {
-    PlayClick();
     if (_photoLibPopup) QLPopupController::Instance()->PopupComplete();
     SetPanelInteractive(true);
 }

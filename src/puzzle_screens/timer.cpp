@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/popup_controller.h"
+
 namespace quillory {
 
 namespace {
@@ -29,13 +31,20 @@ void Timer::Start() {
 
 void Timer::Update() {
     if (!timerStarted) return;
-    if (paused) CalculatePausedDuration();
+    if (IsHeld()) CalculatePausedDuration();
     Tick();
+}
+
+/// A message popup keeps the pieces out of reach as the pause menu does, so it stops the clock too.
+bool Timer::IsHeld() const {
+    if (paused) return true;
+    const Ref<QLPopupController> popups = QLPopupController::Instance();
+    return popups && popups->IsShowingAny();
 }
 
 void Timer::Tick() {
     TimeElapsed = static_cast<float>(Time().now - timeOffset - pausedDuration + previousTimeSpent);
-    if (!paused) timerLabel->SetText(GetFormatedTime());
+    if (!IsHeld()) timerLabel->SetText(GetFormatedTime());
 }
 
 void Timer::CalculatePausedDuration() {

@@ -1,4 +1,5 @@
-/// The play clock, its box above the tray, and the tray's two layouts. It counts whether or not it is shown.
+/// The play clock, its box above the tray, and the tray's two layouts. It counts whether or not it is shown,
+/// and holds while the in-game menu pauses it or a message popup covers the board.
 #pragma once
 
 #include <string>
@@ -38,6 +39,7 @@ public:
     static std::string GetDoubleDigitString(float n);
 
 private:
+    bool IsHeld() const;
     void Tick();
     void CalculatePausedDuration();
     void LayOut(bool withTimer);

@@ -1,7 +1,9 @@
 #include "app/push_behaviour.h"
 #include "core/constants.h"
+#include "core/popup_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "platform/preferences.h"
 #include "playing.h"
 #include "puzzle/power_up_manager.h"
@@ -40,6 +42,33 @@ TEST_F(InGameMenu, TheClockStopsBehindEachPanelAndRunsOnEveryWayBack) {
         EXPECT_TRUE(QLInputManager::Instance()->GetPinchZoomAndDragPermission({1000, 800}));
     }
     EXPECT_FALSE(PushBehaviour::WasPushOnGamePlay);
+}
+
+TEST_F(InGameMenu, TheClockStopsUnderAQuestionAndGoesOnWhenItIsAnswered) {
+    const Text& label = FindObject("Timer Label")->Require<Text>();
+    const std::pair<std::function<void()>, const char*> questions[]{
+        {[&] { player->Back(); }, "NO"},
+        {[&] { player->Push("blossom"); }, "Not now"},
+    };
+    for (const auto& [ask, answer] : questions) {
+        SCOPED_TRACE(answer);
+        ask();
+        player.WaitFor(QLPopupController::POPUP_TEMPLATE);
+        const float before = Game().timer->TimeElapsed;
+        const std::string shown = label.GetText();
+        player->Wait(10);
+        EXPECT_NEAR(Game().timer->TimeElapsed, before, 0.05);
+        EXPECT_EQ(label.GetText(), shown);
+        AnswerWith(player, answer);
+        EXPECT_TRUE(ClockRuns());
+    }
+
+    OpenPauseMenu(player);
+    player->Back();
+    AnswerWith(player, "NO");
+    EXPECT_FALSE(ClockRuns()) << "the pause menu is still open";
+    player.Tap("Button - Resume");
+    EXPECT_TRUE(ClockRuns());
 }
 
 TEST_F(InGameMenu, NoTouchReachesThePiecesOrTheViewThroughAnOpenPanel) {

@@ -5,10 +5,13 @@
 #include "core/model/pack.h"
 #include "core/model/puzzle_states.h"
 #include "core/music_panel.h"
+#include "menus/hub/profile_view_controller.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "playing.h"
 #include "puzzle_screens/completion_animation_controller.h"
+#include "support/collection_steps.h"
+#include "support/menu_steps.h"
 
 namespace quillory {
 namespace {
@@ -55,6 +58,19 @@ TEST_F(WinnerPanel, ShowsTheTimeAndLeavesWithTheWinSaved) {
     player.TapText("CONTINUE");
     EXPECT_EQ(ActiveSceneName(), EMPTY_SCENE_1);
     EXPECT_EQ(QLPuzzleStatesModel::Load()->puzzlesCompleted.size(), 1u);
+}
+
+TEST_F(WinnerPanel, ShowsTheTimeOnRecordAsTheProfileDoes) {
+    Win();
+    const std::string shown = FindObject("Frame/Time/Label")->Require<Text>().GetText();
+    const auto stored = QLPuzzleStatesModel::Load();
+    ASSERT_EQ(stored->puzzlesCompleted.size(), 1u);
+    EXPECT_EQ(shown, Timer::GetTime(stored->puzzlesCompleted.front().timeSpent));
+
+    player.TapText("CONTINUE");
+    FrontCell(player);
+    OpenProfile(player);
+    EXPECT_EQ(FindComponent<QLProfileViewController>()->_fastestTimeToCompletePuzzle->GetText(), shown);
 }
 
 TEST_F(WinnerPanel, AnUntimedWinShowsNoTimeAndExitKeepsIt) {

@@ -76,8 +76,8 @@ void QLMyCollectionMenu::ShowHeadings() {
 
 void QLMyCollectionMenu::ShowSubCategoryImages() {
     PreparePack();
+    // The tap that led here has played its click.
     filmStrip->UpdateImages(_currentSubcategory, inProgressTab);
-    PlayClick();
 }
 
 void QLMyCollectionMenu::PreparePack() {
@@ -116,6 +116,16 @@ void QLMyCollectionMenu::showInProgressImages(bool isWait) {
     if (std::exchange(inProgressTab, true) && isCollectionMenu) return;
     ShowTabs(true);
     OnSubcategorySelectedUpdateImages(_currentSubcategory, isWait);
+}
+
+void QLMyCollectionMenu::OnAllTabTapped() {
+    PlayClick();
+    showAllImages();
+}
+
+void QLMyCollectionMenu::OnInProgressTabTapped() {
+    PlayClick();
+    showInProgressImages();
 }
 
 void QLMyCollectionMenu::showAllImages() {

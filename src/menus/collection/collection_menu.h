@@ -98,6 +98,9 @@ public:
     void CheckInPrgoressImages();
     void showInProgressImages(bool isWait = false);
     void showAllImages();
+    /// The tabs' own taps: a click, then the tab.
+    void OnAllTabTapped();
+    void OnInProgressTabTapped();
     void DisableCollectionScroll() { Freeze(true); }
     void EnableCollectionScroll() { Freeze(false); }
     void OnImageSelect();
@@ -105,8 +108,9 @@ public:
     // Coming and going.
     void Start() override;
     void Update() override;
-    /// Puts the first built-in pack behind the home screen, for PLAY to uncover. It makes no sound.
-    void ShowFirstPack();
+    /// Puts the pack that PLAY opens behind the home screen, for PLAY to uncover. It makes no sound. False
+    /// when there is no pack to play.
+    bool ShowFirstPack();
     void BackButtonPressed();
     void OKButtonPressed() override;
     void CloseButtonPressed() override { DismissPopup(); }

@@ -72,14 +72,15 @@ void QLMyCollectionMenu::ShowDetailView(Vec2 position) {
     PutShopCanvasInFront();
 }
 
-void QLMyCollectionMenu::ShowFirstPack() {
-    const PackPtr pack = FirstBuiltInPack();
-    if (!pack) return;
+bool QLMyCollectionMenu::ShowFirstPack() {
+    const PackPtr pack = FirstPlayablePack();
+    if (!pack) return false;
     fortuneImageModel = nullptr;
     ShowInPlace(pack);
     ClearForPack(pack);
     PreparePack();
     filmStrip->UpdateImages(pack, inProgressTab, FilmStripScrollHandler::Cue::Silent);
+    return true;
 }
 
 void QLMyCollectionMenu::OpenInPlace(const PackPtr& pack, bool isWait) {

@@ -69,12 +69,12 @@ void QLMyCollectionMenu::HidePremiumUI() {
 
 void QLMyCollectionMenu::OnPremiumSubcategoryClicked() {
     if (!PremiumModel) return;
+    PlayClick();
     if (Utility::IsDownloaded(*PremiumModel)) {
         SubcategorySelectedFromStore();
         return OnSubcategorySelectedUpdateImages(PremiumModel, true);
     }
     HidePremiumUI();
-    PlayClick();
     ShowDetailView(ShopImagesController::HIDDEN_POSITION);
     Director().IsCameFromStore = true;
     isCollectionMenu = false;

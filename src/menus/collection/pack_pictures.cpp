@@ -5,6 +5,7 @@
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/model/picture_id.h"
+#include "core/utility.h"
 
 namespace quillory {
 
@@ -14,9 +15,18 @@ constexpr int EARLIER_DAYS_SHOWN = 14;
 
 }  // namespace
 
-PackPtr FirstBuiltInPack() {
+PackPtr FirstPlayablePack() {
     const PackList& packs = Director().MetaDataModel->_subCategoryModelList;
-    const auto first = std::ranges::find_if(packs, &QLSubCategoryModel::IsLocal);
+    // The dated packs show only the pictures of the day, which may not have come yet.
+    const auto hasPictures = [](const PackPtr& pack) {
+        return !pack->GetImageModels().empty() && !Utility::IsDatedPack(pack->SubCatName);
+    };
+    auto first =
+        std::ranges::find_if(packs, [&](const PackPtr& pack) { return pack->IsLocal && hasPictures(pack); });
+    if (first == packs.end()) {
+        first = std::ranges::find_if(
+            packs, [&](const PackPtr& pack) { return hasPictures(pack) && Utility::IsDownloaded(*pack); });
+    }
     return first == packs.end() ? nullptr : *first;
 }
 

@@ -13,8 +13,9 @@ namespace quillory {
 /// The id of the tile that ends a premium strip.
 inline constexpr int COMING_SOON_ID = 99999;
 
-/// None when the catalogue has no such pack.
-PackPtr FirstBuiltInPack();
+/// What PLAY opens: the first built-in pack of the catalogue, else the first pack whose pictures are on the
+/// device. None when there is neither, and the player must go to the store.
+PackPtr FirstPlayablePack();
 
 /// Like "3.jpg".
 std::string PictureFileName(int number);

@@ -81,7 +81,7 @@ void HomeScreenViewController::Start() {
 
 void HomeScreenViewController::PrepareCollection() {
     Director().canLoadStore = true;
-    collectionMenu->InitializeImages(FirstBuiltInPack());
+    collectionMenu->InitializeImages(FirstPlayablePack());
     collection->SetActive(false);
 }
 
@@ -119,8 +119,10 @@ void HomeScreenViewController::AnimateLikeButton(Object& button, float seconds, 
 }
 
 void HomeScreenViewController::OnPlayPressed() {
-    if (!std::exchange(firstPass, false)) return;
-    collectionMenu->ShowFirstPack();
+    if (!firstPass) return;
+    // Without a pack to play, PLAY leads to where packs are got.
+    if (!collectionMenu->ShowFirstPack()) return OpenShop();
+    firstPass = false;
     Tween()
         .Move(BELOW_SCREEN, SLIDE_SECONDS)
         .Ease(Ease::CubicIn)

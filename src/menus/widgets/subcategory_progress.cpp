@@ -24,7 +24,9 @@ void QLSubcategoryProgress::StartProgress(PackPtr model,
 
 Task QLSubcategoryProgress::UpdateProgress() {
     do {
-        slider->SetValue(subcatModel->Progress == DOWNLOAD_COMPLETE ? 0 : subcatModel->Progress);
+        // Nothing to show below 0 (a cancelled download), nor once the pack is complete.
+        const float progress = subcatModel->Progress;
+        slider->SetValue(progress <= 0 || progress == DOWNLOAD_COMPLETE ? 0 : progress);
         co_await Seconds(POLL_SECONDS);
     } while (subcatModel->Progress != DOWNLOAD_COMPLETE);
     if (_progressDelegate) _progressDelegate->OnDownloadComplete(DOWNLOAD_COMPLETE);

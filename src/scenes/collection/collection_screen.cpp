@@ -91,10 +91,10 @@ Button& Tab(Object& tabs, std::string name, std::string caption, Tone tone) {
 void AddTabs(Object& panel, Menu& menu) {
     Object& tabs = Group(panel, "Tabs", At(anchor::TOP, {0, -MENU_BAR_HEIGHT - 20}, TAB_SIZE));
     menu.allImages =
-        Tab(tabs, "Tab - All", "ALL PICTURES", tone::INK).OnTap(menu, &Menu::showAllImages).Owner();
+        Tab(tabs, "Tab - All", "ALL PICTURES", tone::INK).OnTap(menu, &Menu::OnAllTabTapped).Owner();
     menu.allImagesSelected = Tab(tabs, "Tab - All Selected", "ALL PICTURES", tone::MAIN).Owner();
     menu.inProgressImages = Tab(tabs, "Tab - In Progress", "IN PROGRESS", tone::INK)
-                                .OnTap(menu, [&menu] { menu.showInProgressImages(); })
+                                .OnTap(menu, &Menu::OnInProgressTabTapped)
                                 .Owner();
     menu.inProgressImagesSelected =
         Tab(tabs, "Tab - In Progress Selected", "IN PROGRESS", tone::MAIN).Owner();

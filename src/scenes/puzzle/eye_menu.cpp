@@ -62,7 +62,7 @@ void AddEyeMenu(const PuzzleStage& stage, Menu& menu) {
     menu.eyeMenuButtons = row;
 
     menu.buttonEyeMenuExit = EyeButton(stage.canvas, "Button - Eye Menu Exit", Icon::Close, tone::PAPER)
-                                 .OnTap(menu, &Menu::ExitEyeMenu)
+                                 .OnTap(menu, &Menu::OnEyeMenuExitTapped)
                                  .Owner();
     menu.buttonEyeMenuExit->SetActive(false);
 }

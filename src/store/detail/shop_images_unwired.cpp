@@ -1,6 +1,5 @@
 /// What the detail view can do that nothing in the game asks of it.
 #include "core/popup_controller.h"
-#include "core/sound_fx_manager.h"
 #include "net/store_kit_handler.h"
 #include "store/detail/shop_images_controller.h"
 
@@ -12,7 +11,6 @@ constexpr double ACTIVATION_SECONDS = 0.2;
 }  // namespace
 
 void ShopImagesController::OKButtonPressed() {
-    PlayClick();
     if (subcatModel) QLStoreKitHandler::Instance()->RewardFreePack(subcatModel);
     QLPopupController::Instance()->PopupComplete();
 }
