@@ -71,8 +71,9 @@ void QLPopupController::Complete(Object& popup) {
 }
 
 bool QLPopupController::IsShowingAny() const {
-    const auto live = [](const Ref<Object>& popup) { return popup != nullptr; };
-    return std::ranges::any_of(highPriorityPopup, live) || std::ranges::any_of(lowPriorityPopup, live);
+    // One that waits hidden covers nothing; the front one of its list does.
+    const auto shown = [](const Ref<Object>& popup) { return popup && popup->ActiveInHierarchy(); };
+    return std::ranges::any_of(highPriorityPopup, shown) || std::ranges::any_of(lowPriorityPopup, shown);
 }
 
 void QLPopupController::ClearQueue() {

@@ -32,7 +32,7 @@ public:
     /// Answers the front high-priority popup with Cancel if it has that button, or else OK. False when there
     /// is none.
     bool BackButtonPressed();
-    /// Whether a popup is up or waits its turn: from its Show call to its PopupComplete.
+    /// Whether a popup is on screen, from its Show call to its PopupComplete.
     bool IsShowingAny() const;
 
     /// For a popup that has slid out: runs its delegate's handler and sees to it that the popup completes.

@@ -44,6 +44,7 @@ TEST_F(Widgets, ALoneToggleFlips) {
     EXPECT_EQ(States(group), "-");
     player.Tap("Toggle - A");
     EXPECT_EQ(States(group), "x");
+    EXPECT_EQ(Clicks(), 2) << "one a tap";
 }
 
 TEST_F(Widgets, ASwitchFlipsFromAnywhereOnItsRow) {

@@ -125,6 +125,8 @@ TEST(Clicks, OneForEachTapInTheMenusAndTheStore) {
                              {"the news", TapTextOf("OK")},
                              {"my packs", TapTextOf("My Packs")},
                              {"all", TapTextOf("All")},
+                             {"profile", TapOn("Button - Profile")},
+                             {"profile's close", TapOn("Panel - Profile/Container/Button - Close")},
                          });
     AwaitStore(player);
     ExpectClicks(player, {{"a pack of the player's", [](Player& p) { TapTile(p, "wanderlust"); }}});
@@ -140,6 +142,22 @@ TEST(Clicks, OneForEachTapInTheMenusAndTheStore) {
     AwaitStore(player);
     ExpectClicks(player, {{"a pack to get", [](Player& p) { TapTile(p, "woodland"); }}});
     ExpectClicks(player, {{"the detail's back", TapOn("Panel - Shop Subcategory/Bar/Button - Back")}});
+    AwaitStore(player);
+    ExpectClicks(player, {{"the store's back", TapOn("Panel - MainShop/Top Bar/Button - Back")}});
+    ReachHome(player);
+}
+
+TEST(Clicks, OneForATapOnTheOnlySavedGame) {
+    Player player;
+    ReachHome(player);
+    SaveGames(PICTURE_ID, {{QLPuzzleType::x42, false, false}});
+    OpenContinuePopup(player);
+    ExpectClicks(player,
+                 {
+                     {"the saved game", [](Player& p) { p.Tap(*FindObjects("Cell - InProgress").at(0)); }},
+                     {"new", TapTextOf("NEW")},
+                 });
+    EXPECT_TRUE(Player::Has("Panel - Difficulty"));
 }
 
 }  // namespace

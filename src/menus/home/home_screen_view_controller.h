@@ -41,6 +41,7 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    /// Uncovers the pack that PLAY opens, or opens the store when there is none.
     void OnPlayPressed();
     void OpenShop();
     /// For the store, as it begins to slide away.

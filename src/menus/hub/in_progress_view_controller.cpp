@@ -40,7 +40,8 @@ void QLInProgressViewController::createCell() {
     panel->SetHeight(ROW_ALLOWANCE * static_cast<float>(inprogressModels.size()));
     for (const QLInProgressModel& game : inprogressModels) AddRow(game);
     if (inProgressCells.empty()) return;
-    toggleGroup->toggles.front()->Toggle();
+    // Chosen for the player, so without a click.
+    toggleGroup->toggles.front()->Toggle(true);
     toggleGroup->currentValue = "0";
     updateSelectedCell();
 }

@@ -26,9 +26,10 @@ void CustomToggle::OnPointerClick(const Pointer& /*pointer*/) {
     PlayClick();
 }
 
+// A lone toggle flips without a click of its own: the tap that flips it plays one.
 void CustomToggleGroup::UpdateGroup(CustomToggle& toggle) {
     if (toggles.size() == 1) {
-        toggles.front()->Toggle();
+        toggles.front()->Toggle(!toggles.front()->toggleOn);
     } else {
         for (const auto& each : toggles) each->Toggle(false);
         toggle.Toggle(true);
@@ -38,7 +39,7 @@ void CustomToggleGroup::UpdateGroup(CustomToggle& toggle) {
 }
 
 void CustomToggleGroup::UpdateGroup() {
-    if (toggles.size() == 1) return toggles.front()->Toggle();
+    if (toggles.size() == 1) return toggles.front()->Toggle(!toggles.front()->toggleOn);
     for (const auto& each : toggles) each->Toggle(each->value == currentValue);
 }
 
