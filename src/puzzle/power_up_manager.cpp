@@ -33,6 +33,7 @@ void PowerUpManager::ShowOnlyBorderTiles() {
 }
 
 void PowerUpManager::HideNonBorderTiles() {
+    Game().inventoryTiles->SetFiltered(true);
     for (const Ref<CellScript>& cell : Game().inventoryTiles->array()) {
         if (!cell->refTile->IsOnBoard() && !Utility::isBorderTile(*cell, Game().Board())) cell->Hide();
     }
@@ -40,6 +41,7 @@ void PowerUpManager::HideNonBorderTiles() {
 }
 
 void PowerUpManager::ShowAllTiles() {
+    Game().inventoryTiles->SetFiltered(false);
     for (const Ref<CellScript>& cell : Game().inventoryTiles->array()) {
         if (!cell->refTile->IsOnBoard()) cell->Show();
     }

@@ -40,6 +40,7 @@ void FBListViewController::RepositionCells() {
         ++slot;
     }
     SetHeightFor(slot);
+    ShowEmptyNotice(slot);
 }
 
 Task FBListViewController::PositioningCells() {
@@ -80,6 +81,10 @@ void FBListViewController::SendToSlot(CellScript& cell, int slot, bool slides) {
 void FBListViewController::SetHeightFor(int cellCount) {
     const auto cells = cellCount > 0 ? static_cast<float>(cellCount) : static_cast<float>(_array.size());
     Owner().SetHeight(startPosition + verticalSpacing * cells);
+}
+
+void FBListViewController::ShowEmptyNotice(int shownCells) {
+    if (emptyNotice) emptyNotice->SetActive(filtered && shownCells == 0);
 }
 
 void FBListViewController::ShiftCellsAfter(const Object& tileObject, float placesUp) {

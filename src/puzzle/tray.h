@@ -21,12 +21,16 @@ public:
     Ref<ScrollView> _scroll;
     /// What scrolls; its anchored y is the scroll offset.
     Ref<Object> _panel;
+    /// Says so while a filter hides every piece that the tray still holds, or the tray holds none.
+    Ref<Object> emptyNotice;
 
     ScrollView& scroll() const { return *_scroll; }
     /// Every cell, shown or not, in the tray's order.
     const std::vector<Ref<CellScript>>& array() const { return _array; }
 
     void InitializeListView() { _array.clear(); }
+    /// Whether some cells are hidden on purpose, for the next layout.
+    void SetFiltered(bool isFiltered) { filtered = isFiltered; }
     CellScript& AddCell(int rotation);
     void Shuffle();
     /// Gives every cell a place, at once.
@@ -48,10 +52,12 @@ private:
     bool IsInView(int slot) const;
     void SendToSlot(CellScript& cell, int slot, bool slides);
     void SetHeightFor(int cellCount);
+    void ShowEmptyNotice(int shownCells);
     void ShiftCellsAfter(const Object& tileObject, float placesUp);
 
     std::vector<Ref<CellScript>> _array;
     bool isBusy = false;
+    bool filtered = false;
 };
 
 }  // namespace quillory

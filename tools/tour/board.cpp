@@ -1,4 +1,5 @@
 #include "platform/preferences.h"
+#include "support/overlay_steps.h"
 #include "support/puzzle_steps.h"
 #include "tour/tour.h"
 
@@ -38,6 +39,36 @@ const Leg LARGE_BOARD("large-board", [](const Album& album) {
     Solve(player);
     player->Wait(1);
     album.Shoot(player, "celebration");
+});
+
+const Leg EDGES("edges", [](const Album& album) {
+    Player player(PastTheHint(album));
+    StartPuzzle(player, {QLPuzzleType::x42});
+    ChooseInEyeMenu(player, "EDGES");
+    album.Shoot(player, "filtered");
+    // With the filter on, the tray holds only the edge pieces.
+    Solve(player);
+    player->Wait(1);
+    album.Shoot(player, "placed");
+});
+
+void ShootChooser(const Album& album, const PlayerSetup& setup, const std::string& name) {
+    Player player(setup);
+    StartPuzzle(player, {QLPuzzleType::x42});
+    player->Wait(2);
+    ChooseInPauseMenu(player, "BACKGROUND");
+    album.Shoot(player, name);
+}
+
+const Leg TABLE("table", [](const Album& album) {
+    ShootChooser(album, PastTheHint(album), "wood");
+    PlayerSetup walnut = PastTheHint(album);
+    walnut.prepare = [](platform::HeadlessDevice& device) {
+        device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
+        device.preferences->SetString("background", "8");
+        device.preferences->SetString("backgroundColor", "#A9CBEE");
+    };
+    ShootChooser(album, walnut, "stored");
 });
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr float CELL_SIZE = FBListViewController::verticalSpacing;
 constexpr Color WELL = theme::INK.Towards(BLACK, 0.25f);
 constexpr Vec2 TIMER_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 64};
 constexpr Vec2 TIMER_CENTRE{0, 574};
+/// One line, with room each side; the text shrinks rather than wrap.
+constexpr Vec2 NOTICE_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 56};
 
 /// Between two heights, measured from the strip's middle.
 Object& Well(Object& strip, std::string name, float top, float bottom) {
@@ -35,6 +37,15 @@ void BuildTimer(Object& strip, Timer& timer) {
     timer.timerBackground =
         Rounded(strip, "Timer Background", box, theme::INK.Towards(BLACK, 0.3f), TIMER_SIZE.y / 2).Owner();
     timer.timerLabel = Label(strip, "Timer Label", box, Timer::GetTime(0), theme::STRONG, theme::PAPER);
+}
+
+/// In the middle of the well, whatever the timer makes of it.
+Object& BuildEmptyNotice(Object& scroll) {
+    Object& notice =
+        Label(scroll, "Empty Notice", Centred(NOTICE_SIZE), "No edges left", theme::BODY, theme::PAPER_SOFT)
+            .Owner();
+    notice.SetActive(false);
+    return notice;
 }
 
 }  // namespace
@@ -60,6 +71,7 @@ Object& BuildTrayStrip(Object& canvas, GamePlayManager& game) {
     game.inventoryTiles = scroll.Content().Add<FBListViewController>();
     game.inventoryTiles->_scroll = scroll;
     game.inventoryTiles->_panel = scroll.Content();
+    game.inventoryTiles->emptyNotice = BuildEmptyNotice(scroll.Owner());
     game.timer->grid = scroll.Content();
     return strip;
 }
