@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/utility.h"
+#include "engine/ui/scroll_view.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "puzzle_screens/html_color.h"
@@ -61,6 +62,14 @@ void QLBackgroundScrollViewController::InitializeListView() {
     for (const std::string& name : GetAllThumbnails({}, QLConstants::BACKGROUNDS_COUNT)) AddCell(name);
     UnloadUnusedAssets();
     SetScrollPositionAndSize();
+    ShowChosen();
+}
+
+void QLBackgroundScrollViewController::ShowChosen() {
+    const std::string chosen = QLSetGameBackground::StoredName();
+    for (const Ref<Object>& cell : _array) {
+        if (cell->Name() == chosen) Owner().Require<ScrollView>().ScrollToShow(*cell);
+    }
 }
 
 std::vector<std::string> QLBackgroundScrollViewController::GetAllThumbnails(std::vector<std::string> list,

@@ -53,6 +53,8 @@ public:
     float initialOffset = 100;
 
     void InitializeListView();
+    /// Scrolls the strip to the picture on the table.
+    void ShowChosen();
     static std::vector<std::string> GetAllThumbnails(std::vector<std::string> list, int count);
 
 private:

@@ -1,6 +1,7 @@
 #include "core/sound_fx_manager.h"
 #include "engine/ui/canvas.h"
 #include "puzzle/game_play_manager.h"
+#include "puzzle_screens/backgrounds.h"
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/timer.h"
 
@@ -90,6 +91,7 @@ void QLInGameMenuController::OnMusicClose() {
 void QLInGameMenuController::OnBackground() {
     PlayClick();
     bgSprite->PlayQueued("BackgroundIn");
+    Game().bgList->ShowChosen();
     bgColorsPanel->SetActive(true);
     blocker->SetActive(true);
     blackoutCollider->SetActive(true);

@@ -65,6 +65,15 @@ void ScrollView::SetNormalizedPosition(float position) {
     wheelRemaining = 0;
 }
 
+void ScrollView::ScrollToShow(const Object& item) {
+    const Affine itemToView = Owner().LocalToWorld().Inverse() * item.LocalToWorld();
+    const Vec2 offset = Owner().LocalRect().Centre() - itemToView.Point(item.LocalRect().Centre());
+    const Travel travel = GetTravel();
+    SetPosition(std::clamp(Position() + Along(offset), travel.min, travel.max));
+    velocity = 0;
+    wheelRemaining = 0;
+}
+
 float ScrollView::FingerPosition(const Pointer& pointer) const {
     return Along(Owner().LocalToWorld().Inverse().Point(ScreenToWorld(pointer.position)));
 }

@@ -33,6 +33,8 @@ public:
     float NormalizedPosition() const;
     /// Also ends a fling.
     void SetNormalizedPosition(float position);
+    /// Brings something within the content as near the middle as the ends allow, at once. Also ends a fling.
+    void ScrollToShow(const Object& item);
 
     /// A drag across the axis is left to a handler further up, if there is one.
     bool WantsDrag(const Pointer& pointer) const override;
