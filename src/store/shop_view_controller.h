@@ -71,6 +71,8 @@ public:
     Ref<QLObjectPool> subcategoryObjectPool;
     /// Fills the cache for packs that have no tile; its image is never shown.
     Ref<PictureFetch> picturePrefetch;
+    /// Room below the last row, which would otherwise end at the window's edge.
+    float bottomMargin = 0;
 
     /// None of these is set for the All view. They outlast a visit to another screen.
     bool isOwnedPressed = false, isInProgressPressed = false, isArchivePressed = false;

@@ -183,7 +183,7 @@ void ShopViewController::FinishRows(ShopTab tab) {
 }
 
 void ShopViewController::FitContent() {
-    mainScrollGrid->SetHeight(verticalScrollViewHeight());
+    mainScrollGrid->SetHeight(verticalScrollViewHeight() + bottomMargin);
     emptyNotice->SetActive(isCreated && categories.empty() && !searchCategory);
 }
 

@@ -1,4 +1,6 @@
 #include "store/shop_subcategory.h"
+#include "engine/ui/scroll_view.h"
+#include "store/shop_view_controller.h"
 #include "support/local_host.h"
 #include "support/menu_steps.h"
 #include "support/store_steps.h"
@@ -16,6 +18,22 @@ void Shoot(const Album& album, Player& player, const std::string& name) {
     album.Shoot(player, name);
 }
 
+/// Drags the rows up until the last one is as high as it goes.
+void ScrollToEnd(Player& player) {
+    const engine::Object& window = Store().Window();
+    const Vec2 grip = CentreOf(window);
+    const Vec2 up = grip - Vec2{0, drive::RectOf(window).Size().y / 2};
+    for (int drags = 0; drags < 20 && Store().verticalScrollView->NormalizedPosition() > 0.001f; ++drags) {
+        player.Drag(grip, up, 0.2);
+        player->Wait(0.5);
+    }
+}
+
+void ShootEnd(const Album& album, Player& player, const std::string& name) {
+    ScrollToEnd(player);
+    Shoot(album, player, name + "_end");
+}
+
 void Download(Player& player, const std::string& packId) {
     quillory::ShopSubcategory& tile = TileOf(player, packId);
     UseTileButton(player, tile, "Download");
@@ -28,8 +46,10 @@ void Browse(const Album& album, Player& player) {
     TileOf(player, "premium");
     ScrollTo(player, player.WaitFor("Rate Us"));
     Shoot(album, player, "rate_us");
+    ShootEnd(album, player, "all");
     SearchFor(player, "water");
     Shoot(album, player, "search");
+    ShootEnd(album, player, "search");
     player.Tap("Button - Clear");
     player->Type("dinosaurs");
     Shoot(album, player, "search_typing");
@@ -58,9 +78,11 @@ void VisitTabs(const Album& album, Player& player) {
     Shoot(album, player, "archiving");
     ChooseTab(player, "Archive");
     Shoot(album, player, "archive");
+    ShootEnd(album, player, "archive");
     ChooseTab(player, "My Packs");
     TileOf(player, "premium");
     Shoot(album, player, "my_packs");
+    ShootEnd(album, player, "my_packs");
 }
 
 const Leg STORE("store", [](const Album& album) {
@@ -81,6 +103,7 @@ const Leg STORE("store", [](const Album& album) {
     ChooseTab(player, "In Progress");
     player.Tap("Search Field");
     Shoot(album, player, "in_progress");
+    ShootEnd(album, player, "in_progress");
 
     host.Stop();
     player.KillAndRelaunch();

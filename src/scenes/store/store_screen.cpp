@@ -95,6 +95,7 @@ void BuildRowWindow(Object& panel, Shop& shop) {
     shop.verticalScrollView->Owner().SetPivot(anchor::TOP);
     Object& grid = shop.verticalScrollView->Content();
     shop.mainScrollGrid = grid;
+    shop.bottomMargin = 3 * STEP;
 
     Object& dots = kit::Group(grid, "Pagination", kit::At(anchor::TOP, {0, DOTS_Y}, {0, PAGE_DOT}));
     dots.tag = "Pagination";
