@@ -23,6 +23,26 @@ TEST(EdgeFilter, ShowsOnlyEdgePiecesUntilItIsSwitchedOff) {
     EXPECT_THAT(TrayPieces(), testing::SizeIs(41));
 }
 
+TEST(EdgeFilter, SaysSoWhileItLeavesTheTrayEmpty) {
+    constexpr const char* NOTICE = "No edges left";
+    Player player;
+    StartPuzzle(player);
+    ChooseInEyeMenu(player, "EDGES");
+    PlaceAtHome(player, {0, 1});
+    EXPECT_FALSE(Player::Sees(NOTICE));
+
+    SolveUntil(player, 0);
+    EXPECT_TRUE(Player::Sees(NOTICE));
+    ChooseInEyeMenu(player, "EDGES");
+    EXPECT_FALSE(Player::Sees(NOTICE));
+    EXPECT_THAT(TrayPieces(), testing::SizeIs(20));
+    ChooseInEyeMenu(player, "EDGES");
+    EXPECT_TRUE(Player::Sees(NOTICE));
+    Restart(player);
+    EXPECT_FALSE(Player::Sees(NOTICE));
+    EXPECT_THAT(TrayPieces(), testing::SizeIs(22));
+}
+
 TEST(CollectTool, FliesLoosePiecesHomeAndPullsGroupsInWithoutTurningThem) {
     Player player;
     StartPuzzle(player, WITH_ROTATION);

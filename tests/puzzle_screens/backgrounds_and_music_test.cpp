@@ -43,14 +43,57 @@ TEST_F(Backgrounds, AChoiceShowsAtOnceAndInTheNextPuzzle) {
     EXPECT_EQ(Table(), chosen);
 }
 
-TEST_F(Backgrounds, TheStripScrollsToItsLastPicture) {
+TEST_F(Backgrounds, TheStripScrollsToItsFirstPictureAndBack) {
     player->Wait(2);
     ChooseInPauseMenu(player, "BACKGROUND");
     EXPECT_EQ(FindObject("Backgrounds/Content")->ChildCount(), 14);
+    player.Drag({300, 1400}, {1900, 1400});
     player.Tap("Backgrounds/Content/0");
+    EXPECT_EQ(Prefs().GetString("background"), "0");
     player.Drag({1900, 1400}, {300, 1400});
     player.Tap("Backgrounds/Content/d");
     EXPECT_EQ(Prefs().GetString("background"), "d");
+}
+
+/// The names of the choices among these whose ring shows.
+std::vector<std::string> Ringed(const std::string& path) {
+    std::vector<std::string> names;
+    for (const Object* choice : FindObject(path)->Children()) {
+        if (choice->FindChild("Look/Ring")->parts.graphic->Alpha() > 0) names.push_back(choice->Name());
+    }
+    return names;
+}
+
+TEST(BackgroundChooser, OpensOnWhatIsOnTheTableInSight) {
+    struct Case {
+        std::string picture, tint;
+        std::vector<std::string> cells, swatches;
+    };
+    const std::vector<Case> cases{{"", "", {"d"}, {"Swatch - #FFFFFF"}},
+                                  {"8", "#A9CBEE", {"8"}, {"Swatch - #A9CBEE"}},
+                                  {"0", "not a colour", {"0"}, {"Swatch - #FFFFFF"}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.picture);
+        Player player({.screen = PHONE, .prepare = [&](platform::HeadlessDevice& device) {
+                           if (!each.picture.empty())
+                               device.preferences->SetString("background", each.picture);
+                           if (!each.tint.empty())
+                               device.preferences->SetString("backgroundColor", each.tint);
+                       }});
+        StartPuzzle(player);
+        player->Wait(2);
+        // Scrolled away from the chosen picture, the strip comes back to it when it opens again.
+        for (const Vec2 fling : {Vec2{1800, 1000}, Vec2{100, 1000}}) {
+            ChooseInPauseMenu(player, "BACKGROUND");
+            EXPECT_EQ(Ringed("Backgrounds/Content"), each.cells);
+            EXPECT_EQ(Ringed("Colors"), each.swatches);
+            const engine::Rect cell = drive::RectOf(*FindObject("Backgrounds/Content/" + each.cells.at(0)));
+            EXPECT_GE(cell.min.x, 0);
+            EXPECT_LE(cell.max.x, PHONE.width);
+            player.Drag({960, 1000}, fling);
+            player.Tap("Panel - Background/Button - Close");
+        }
+    }
 }
 
 TEST(HtmlColor, ReadsColoursAndNothingElse) {
