@@ -5,6 +5,8 @@
 #include "core/model/pack.h"
 #include "core/model/puzzle_states.h"
 #include "core/music_panel.h"
+#include "core/popup_controller.h"
+#include "engine/render/draw_order.h"
 #include "menus/hub/profile_view_controller.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -47,6 +49,37 @@ protected:
         return names;
     }
 };
+
+/// Where the graphics of an object and of everything within it come in the drawing order.
+std::vector<std::ptrdiff_t> DrawnAt(const Object& object) {
+    std::vector<engine::Placement> placements;
+    engine::PlaceGraphics(placements);
+    std::vector<std::ptrdiff_t> positions;
+    for (std::ptrdiff_t i = 0; i < std::ssize(placements); ++i) {
+        for (const Object* each = &placements[i].graphic->Owner(); each; each = each->Parent()) {
+            if (each == &object) {
+                positions.push_back(i);
+                break;
+            }
+        }
+    }
+    return positions;
+}
+
+TEST_F(WinnerPanel, ItsConfettiFliesBehindItsTitleAndBehindAPopup) {
+    Solve(player);
+    const Object& panel = player.WaitFor(WINNER_PANEL);
+    const Object& confetti = *panel.FindChild("Confetti");
+    player.WaitUntil("the confetti", [&] { return confetti.ActiveInHierarchy(); });
+    ASSERT_FALSE(DrawnAt(confetti).empty());
+    EXPECT_LT(DrawnAt(confetti).back(), DrawnAt(*panel.FindChild("Headline")).front());
+
+    AwaitWinnerPanel(player);
+    player.Tap("Button - Share");
+    player.Tap("Button - Save");
+    const Object& popup = player.WaitFor(QLPopupController::POPUP_TEMPLATE);
+    EXPECT_LT(DrawnAt(confetti).back(), DrawnAt(popup).front());
+}
 
 TEST_F(WinnerPanel, ShowsTheTimeAndLeavesWithTheWinSaved) {
     Win();
