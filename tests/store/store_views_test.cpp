@@ -38,6 +38,31 @@ void LeaveAGameOf(const std::string& pictureId) {
     SaveGames(pictureId, {{QLPuzzleType::x42}});
 }
 
+/// From the bottom of the last row's tiles to the bottom of the window.
+float RoomBelowTheLastRow() {
+    const std::vector<ShopRow*> rows = Store().mainScrollGrid->GetAllInChildren<ShopRow>();
+    const ShopRow& last = **std::ranges::min_element(
+        rows, {}, [](const ShopRow* row) { return row->Owner().LocalPosition().y; });
+    float bottom = 0;
+    for (const ShopSubcategory* tile : last.content->GetAllInChildren<ShopSubcategory>())
+        bottom = std::max(bottom, drive::RectOf(tile->Owner()).max.y);
+    return drive::RectOf(Store().Window()).max.y - bottom;
+}
+
+TEST_F(StoreViews, TheLastRowEndsWellClearOfTheWindowsEdge) {
+    AddCategory("Birds", {MakePack("owls"), MakePack("wrens")});
+    AddCategory("Boats", {MakePack("yawls")});
+    Player& player = Enter();
+    // A row leaves 32 below its tiles, which alone looks cramped at the end.
+    constexpr float ROOM = 64;
+
+    ScrollToEnd(player);
+    EXPECT_GE(RoomBelowTheLastRow(), ROOM);
+    SearchFor(player, "owls");
+    ScrollToEnd(player);
+    EXPECT_GE(RoomBelowTheLastRow(), ROOM);
+}
+
 TEST_F(StoreViews, TheAllViewListsWhatIsPublishedInOrder) {
     AddCategory("Free",
                 {MakePack("june", {{"isDailyFree", true}, {"year", 2024}, {"month", 6}}),

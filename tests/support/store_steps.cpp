@@ -5,6 +5,7 @@
 
 #include "core/model/pack.h"
 #include "core/popup_controller.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "store/shop_row.h"
 #include "store/shop_subcategory.h"
@@ -121,6 +122,16 @@ std::vector<std::string> StoreRows() {
 
 void ScrollTo(Player& player, const Object& object) {
     DragIntoWindow(player, CentreOf(Store().Window()), 1, [&] { return drive::RectOf(object); });
+}
+
+void ScrollToEnd(Player& player) {
+    const Vec2 grip = CentreOf(Store().Window());
+    const Vec2 up = grip - Vec2{0, drive::RectOf(Store().Window()).Size().y * LONGEST_DRAG};
+    for (int drags = 0; Store().verticalScrollView->NormalizedPosition() > 0.001f; ++drags) {
+        if (drags == MOST_DRAGS) throw std::runtime_error("The store's rows never reach their end");
+        player.Drag(grip, up, REST_SECONDS);
+        player->Wait(REST_SECONDS);
+    }
 }
 
 ShopSubcategory& TileOf(Player& player, const std::string& packId, const std::string& rowTitle) {

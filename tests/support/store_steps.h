@@ -28,6 +28,8 @@ void SearchFor(Player& player, const std::string& text);
 std::vector<std::string> StoreRows();
 /// Drags the rows until this one, or anything in one, is wholly in the window.
 void ScrollTo(Player& player, const engine::Object& object);
+/// Drags the rows up until they go no further.
+void ScrollToEnd(Player& player);
 /// Drags until the pack's tile is wholly in sight, in the first row that has it or in the row of that title.
 quillory::ShopSubcategory& TileOf(Player& player, const std::string& packId,
                                   const std::string& rowTitle = {});

@@ -1,6 +1,4 @@
 #include "store/shop_subcategory.h"
-#include "engine/ui/scroll_view.h"
-#include "store/shop_view_controller.h"
 #include "support/local_host.h"
 #include "support/menu_steps.h"
 #include "support/store_steps.h"
@@ -16,17 +14,6 @@ constexpr double PICTURES_SECONDS = 2;
 void Shoot(const Album& album, Player& player, const std::string& name) {
     player->Wait(PICTURES_SECONDS);
     album.Shoot(player, name);
-}
-
-/// Drags the rows up until the last one is as high as it goes.
-void ScrollToEnd(Player& player) {
-    const engine::Object& window = Store().Window();
-    const Vec2 grip = CentreOf(window);
-    const Vec2 up = grip - Vec2{0, drive::RectOf(window).Size().y / 2};
-    for (int drags = 0; drags < 20 && Store().verticalScrollView->NormalizedPosition() > 0.001f; ++drags) {
-        player.Drag(grip, up, 0.2);
-        player->Wait(0.5);
-    }
 }
 
 void ShootEnd(const Album& album, Player& player, const std::string& name) {
