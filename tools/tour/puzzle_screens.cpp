@@ -44,6 +44,10 @@ void VisitPauseMenu(Player& player, const Album& album) {
     player.Tap("Panel - Music/Button - Close");
 
     ChooseInPauseMenu(player, "BACKGROUND");
+    // The strip opens on the picture on the table, which is its last.
+    const Vec2 strip = CentreOf(player.WaitFor("Panel - Background/Backgrounds"));
+    const Vec2 reach{static_cast<float>(album.screen.width) / 3, 0};
+    player.Drag(strip - reach, strip + reach);
     player.Tap("Backgrounds/Content/3");
     player.Tap("Swatch - #FFE2B0");
     album.Shoot(player, "backgrounds");
