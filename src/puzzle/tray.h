@@ -21,7 +21,7 @@ public:
     Ref<ScrollView> _scroll;
     /// What scrolls; its anchored y is the scroll offset.
     Ref<Object> _panel;
-    /// Says so while a filter hides every piece that the tray still holds, or the tray holds none.
+    /// Shown while a filter hides every piece that the tray still holds.
     Ref<Object> emptyNotice;
 
     ScrollView& scroll() const { return *_scroll; }

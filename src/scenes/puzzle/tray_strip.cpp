@@ -21,7 +21,7 @@ constexpr float CELL_SIZE = FBListViewController::verticalSpacing;
 constexpr Color WELL = theme::INK.Towards(BLACK, 0.25f);
 constexpr Vec2 TIMER_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 64};
 constexpr Vec2 TIMER_CENTRE{0, 574};
-/// One line, with room each side; the text shrinks rather than wrap.
+/// Too low for two lines, so a long text shrinks rather than wraps.
 constexpr Vec2 NOTICE_SIZE{QLInputManager::TRAY_WIDTH - 2 * theme::STEP, 56};
 
 /// Between two heights, measured from the strip's middle.
