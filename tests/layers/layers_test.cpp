@@ -37,6 +37,22 @@ TEST(Layers, NamesEveryUpwardIncludeByFileLineAndLayers) {
     EXPECT_EQ(found[2].Describe(), "platform/files.h:1: platform includes engine, a layer above it");
 }
 
+TEST(Layers, FollowsAnIncludeToWhereTheCompilerFindsIt) {
+    support::TempFolder source;
+    Write(source, "main.h", "");
+    Write(source, "menus/hub_parts.h", "");
+    Write(source, "menus/hub.cpp", "#include \"hub_parts.h\"\n#include \"../core/prelude.h\"\n");
+    Write(source, "net/heartbeat.cpp", "#include \"../menus/hub.h\"\n#include <store/shop.h>\n");
+    Write(source, "core/model/pack.cpp",
+          "#include \"../../scenes/launch.h\"\n#include \"../../../outside.h\"\n#include \"main.h\"\n");
+    const auto found = layers::FindUpwardIncludes(source.Path());
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].Describe(), "core/model/pack.cpp:1: core includes scenes, a layer above it");
+    EXPECT_EQ(found[1].Describe(), "core/model/pack.cpp:3: core includes main.h, a layer above it");
+    EXPECT_EQ(found[2].Describe(), "net/heartbeat.cpp:1: net includes menus, a layer above it");
+    EXPECT_EQ(found[3].Describe(), "net/heartbeat.cpp:2: net includes store, a layer above it");
+}
+
 TEST(Layers, RefusesAFolderThatHasNoRow) {
     support::TempFolder source;
     Write(source, "widgets/button.cpp", "#include \"engine/ref.h\"\n");

@@ -38,11 +38,26 @@ bool IsSource(const std::filesystem::path& path) {
     return extension == ".h" || extension == ".cpp";
 }
 
+/// The part of `source` that an include names, as the compiler finds it: a quoted name that starts with
+/// ".." or that exists beside its includer is read from there, and any other from `source`. Empty when the
+/// include leaves `source`.
+std::filesystem::path IncludedPath(const std::filesystem::path& source, const std::filesystem::path& includer,
+                                   const std::string& name, bool quoted) {
+    const std::filesystem::path named(name);
+    if (quoted) {
+        const std::filesystem::path beside = (includer.parent_path() / named).lexically_normal();
+        if (*named.begin() == ".." || std::filesystem::exists(source / beside)) {
+            return *beside.begin() == ".." ? std::filesystem::path() : beside;
+        }
+    }
+    return named.lexically_normal();
+}
+
 }  // namespace
 
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& source) {
     const std::map<std::string, int> rowOf = RowOfFolder();
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"/]+)/)");
+    static const std::regex include(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
     std::vector<UpwardInclude> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
         if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
@@ -58,7 +73,17 @@ std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& sourc
         for (int line = 1; std::getline(in, text); ++line) {
             std::smatch match;
             if (!std::regex_search(text, match, include)) continue;
-            const auto target = rowOf.find(match[1].str());
+            const std::filesystem::path included =
+                IncludedPath(source, relative, match[2].str(), match[1].str() == "\"");
+            if (included.empty()) continue;
+            if (std::distance(included.begin(), included.end()) < 2) {
+                // A file at the top, beside main.cpp, sits above every row.
+                if (std::filesystem::exists(source / included)) {
+                    found.push_back({relative, line, folder, included.generic_string()});
+                }
+                continue;
+            }
+            const auto target = rowOf.find(included.begin()->string());
             if (target != rowOf.end() && target->second < own->second) {
                 found.push_back({relative, line, folder, target->first});
             }

@@ -22,6 +22,7 @@ const std::vector<std::vector<std::string>>& Rows();
 
 /// Every upward include below `source`, whose folders must all be in the rows; a folder that is not
 /// throws, so that a new one is placed before it is used. Files directly in `source` sit above every row.
+/// Quoted and angled includes count alike, and one that climbs with ".." counts where it lands.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& source);
 
 }  // namespace layers
