@@ -1,6 +1,6 @@
-/// The director's slots for the managers that sit above it. The header of each manager fills its slot, as in
-/// `template <> struct ManagerSlot<Slot::Network> { using type = QLNetworkController; };`, so the director
-/// names none of them: a caller that includes the manager's header gets it fully typed.
+/// The director's slots for the managers that sit above it. The header of each manager fills its slot, as
+/// `net/network_controller.h` fills `ManagerSlot<Slot::Network>`, so the director names none of them: a
+/// caller that includes the manager's header gets it fully typed.
 #pragma once
 
 #include <cstddef>
