@@ -56,9 +56,8 @@ bool CurlTransfer::Try(Step step) {
     return false;
 }
 
-CurlTransfer::CurlTransfer(std::shared_ptr<CurlSession> shared, HttpRequest wanted)
-    : session(std::move(shared)), request(std::move(wanted)) {
-    session->inFlight.push_back(this);
+CurlTransfer::CurlTransfer(CURLM* client, HttpRequest wanted, Time::time_point sent)
+    : multi(client), request(std::move(wanted)), started(sent) {
     Try([this] { Fetch(request.url); });
 }
 
@@ -80,7 +79,7 @@ void CurlTransfer::Fetch(const std::string& address) {
     handle = curl_easy_init();
     if (!handle) throw std::bad_alloc();
     Configure();
-    curl_multi_add_handle(session->multi.get(), handle);
+    curl_multi_add_handle(multi, handle);
 }
 
 void CurlTransfer::AddHeaders(const HttpFields& fields) {
@@ -189,12 +188,11 @@ void CurlTransfer::EndIfHopeless() {
 void CurlTransfer::End() {
     ReleaseHandle();
     file.reset();
-    std::erase(session->inFlight, this);
     done = true;
 }
 
 void CurlTransfer::ReleaseHandle() {
-    if (handle) curl_multi_remove_handle(session->multi.get(), handle);
+    if (handle) curl_multi_remove_handle(multi, handle);
     curl_easy_cleanup(std::exchange(handle, nullptr));
     curl_slist_free_all(std::exchange(headers, nullptr));
 }

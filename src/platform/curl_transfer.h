@@ -1,11 +1,11 @@
 /// One HTTP exchange on libcurl, with the rules on where a request and its secrets may go.
-/// For use inside this layer only.
+/// For use inside this layer only: it lives on the transfer worker's thread, which alone touches it.
 #pragma once
 
 #include <curl/curl.h>
 
 #include <chrono>
-#include <vector>
+#include <optional>
 
 #include "platform/http.h"
 #include "platform/replacement.h"
@@ -13,25 +13,22 @@
 
 namespace platform {
 
-class CurlTransfer;
-
-/// What the client and its transfers share, so that either may outlive the other.
-struct CurlSession {
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
-    std::vector<CurlTransfer*> inFlight;
-};
-
-class CurlTransfer : public HttpTransfer {
+class CurlTransfer {
 public:
-    CurlTransfer(std::shared_ptr<CurlSession> session, HttpRequest request);
-    ~CurlTransfer() override;
+    using Time = std::chrono::steady_clock;
 
-    bool Done() const override { return done; }
-    float Progress() const override { return progress; }
-    int Status() const override { return status; }
-    const std::string& Error() const override { return error; }
-    bool DiskFull() const override { return diskFull; }
-    const std::string& Body() const override { return body; }
+    /// Starts at once on `multi`, which must outlive it. `started` is when the caller sent the request.
+    CurlTransfer(CURLM* multi, HttpRequest request, Time::time_point started);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    bool Done() const { return done; }
+    float Progress() const { return progress; }
+    int Status() const { return status; }
+    const std::string& Error() const { return error; }
+    bool DiskFull() const { return diskFull; }
+    std::string& Body() { return body; }
 
     /// The library has finished with the current address: follows a redirect, or ends the transfer.
     void OnFetched(CURLcode result);
@@ -39,8 +36,6 @@ public:
     void EndIfHopeless();
 
 private:
-    using Time = std::chrono::steady_clock;
-
     void Fetch(const std::string& address);
     void Configure();
     void AddHeaders(const HttpFields& fields);
@@ -56,9 +51,9 @@ private:
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* self);
     static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* self);
 
-    std::shared_ptr<CurlSession> session;
+    CURLM* multi;
     HttpRequest request;
-    Time::time_point started = Time::now();
+    Time::time_point started;
     Time::time_point lastHeard = started;
     int redirects = 0;
 

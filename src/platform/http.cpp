@@ -1,48 +1,85 @@
 #include "platform/http.h"
 
-#include "platform/curl_transfer.h"
+#include <algorithm>
+
+#include "platform/http_worker.h"
 
 namespace platform {
 namespace {
 
-/// What one poll may take of a frame. A fast connection would otherwise keep it busy to the end of a pack.
-constexpr std::chrono::milliseconds POLL_BUDGET{2};
+class PolledTransfer;
+
+/// What the client and its transfers share, so that either may outlive the other.
+struct HttpSession {
+    HttpWorker worker;
+    /// The polling thread's own.
+    std::vector<PolledTransfer*> inFlight;
+};
+
+/// What the polling thread sees of an exchange: it changes only in a poll, so that it holds still for a
+/// frame.
+class PolledTransfer : public HttpTransfer {
+public:
+    PolledTransfer(std::shared_ptr<HttpSession> shared, HttpRequest request)
+        : session(std::move(shared)), exchange(session->worker.Send(std::move(request))) {
+        session->inFlight.push_back(this);
+    }
+
+    ~PolledTransfer() override {
+        if (done) return;
+        std::erase(session->inFlight, this);
+        session->worker.Cancel(*exchange);
+    }
+
+    PolledTransfer(const PolledTransfer&) = delete;
+    PolledTransfer& operator=(const PolledTransfer&) = delete;
+
+    bool Done() const override { return done; }
+    float Progress() const override { return progress; }
+    int Status() const override { return status; }
+    const std::string& Error() const override { return error; }
+    bool DiskFull() const override { return diskFull; }
+    const std::string& Body() const override { return body; }
+
+    /// Under the worker's lock. Answers whether the transfer has ended.
+    bool Catch() {
+        progress = exchange->progress;
+        status = exchange->status;
+        if (!exchange->ended) return false;
+        error = exchange->error;
+        diskFull = exchange->diskFull;
+        body = std::move(exchange->body);
+        return done = true;
+    }
+
+private:
+    std::shared_ptr<HttpSession> session;
+    std::shared_ptr<HttpExchange> exchange;
+
+    bool done = false;
+    bool diskFull = false;
+    float progress = 0;
+    int status = 0;
+    std::string error, body;
+};
 
 class CurlHttp : public Http {
 public:
     std::unique_ptr<HttpTransfer> Send(HttpRequest request) override {
-        return std::make_unique<CurlTransfer>(session, std::move(request));
+        return std::make_unique<PolledTransfer>(session, std::move(request));
     }
 
+    /// Takes only as long as copying what changed, whatever the link's speed.
     void Poll() override {
         if (!AnyInFlight()) return;
-        const auto deadline = std::chrono::steady_clock::now() + POLL_BUDGET;
-        do {
-            Advance();
-        } while (AnySocketReady() && std::chrono::steady_clock::now() < deadline);
-        for (CurlTransfer* transfer : std::vector(session->inFlight)) transfer->EndIfHopeless();
+        session->worker.Collect(
+            [&] { std::erase_if(session->inFlight, [](PolledTransfer* each) { return each->Catch(); }); });
     }
 
     bool AnyInFlight() const override { return !session->inFlight.empty(); }
 
 private:
-    void Advance() {
-        int ignored = 0;
-        curl_multi_perform(session->multi.get(), &ignored);
-        while (const CURLMsg* message = curl_multi_info_read(session->multi.get(), &ignored)) {
-            void* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            static_cast<CurlTransfer*>(transfer)->OnFetched(message->data.result);
-        }
-    }
-
-    bool AnySocketReady() const {
-        int ready = 0;
-        curl_multi_wait(session->multi.get(), nullptr, 0, 0, &ready);
-        return ready > 0;
-    }
-
-    std::shared_ptr<CurlSession> session = std::make_shared<CurlSession>();
+    std::shared_ptr<HttpSession> session = std::make_shared<HttpSession>();
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-/// HTTP that never blocks: transfers advance when the frame loop polls the client.
+/// HTTP that never blocks: transfers run on a thread of their own, and what they did reaches the caller
+/// when it polls the client.
 #pragma once
 
 #include <memory>
