@@ -7,6 +7,13 @@
 #include "figures.h"
 
 namespace bench {
+namespace {
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+}  // namespace
 
 double PacedFrame(support::Player& player) {
     const double work = Milliseconds([&] {
@@ -18,23 +25,29 @@ double PacedFrame(support::Player& player) {
     return work;
 }
 
+void FrameTable::Report(const std::string& name) const {
+    if (milliseconds.empty()) return;
+    bench::Report({name + ", mean", Mean(milliseconds), "ms"});
+    bench::Report({name + ", slowest", std::ranges::max(milliseconds), "ms", FRAME_BUDGET_MILLISECONDS});
+}
+
 void TimesBeforePainting::Run(support::Player& player) {
     engine::Renderer& renderer = player->app.GetRenderer();
     bool changed = false;
-    milliseconds.push_back(Milliseconds([&] {
+    const double before = Milliseconds([&] {
         player->Frame();
         changed = renderer.Compose();
-    }));
-    if (changed) renderer.Paint();
+    });
+    milliseconds.push_back(before);
+    whole.Add(before + (changed ? Milliseconds([&] { renderer.Paint(); }) : 0));
 }
 
 void TimesBeforePainting::Report(const std::string& name, double atMost) {
     std::ranges::sort(milliseconds);
-    const double total = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
-    bench::Report(
-        {name + ", before painting", total / static_cast<double>(milliseconds.size()), "ms", atMost});
+    bench::Report({name + ", before painting", Mean(milliseconds), "ms", atMost});
     bench::Report({name + ", slowest in a hundred", milliseconds.at(milliseconds.size() * 99 / 100), "ms"});
     bench::Report({name + ", slowest of all", milliseconds.back(), "ms"});
+    whole.Report(name + " with its painting");
 }
 
 }  // namespace bench

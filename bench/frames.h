@@ -11,19 +11,47 @@ namespace bench {
 /// An HD device whose screen is the default window.
 inline constexpr platform::Screen WINDOW{1600, 900, 96};
 
+/// What a frame may take at 60 frames a second.
+inline constexpr double FRAME_BUDGET_MILLISECONDS = 16;
+
 /// One frame, painted, and followed by a rest until the next is due. Answers the milliseconds of its work.
 double PacedFrame(support::Player& player);
+
+/// The whole frames of one scenario on the real clock, painting included. Its mean and its slowest frame
+/// are printed side by side, and not one frame may miss the budget.
+class FrameTable {
+public:
+    void Add(double milliseconds) { this->milliseconds.push_back(milliseconds); }
+    /// Answers the milliseconds of `frame`.
+    template <class Frame>
+    double Time(Frame&& frame);
+    /// As "`name`, mean" and "`name`, slowest".
+    void Report(const std::string& name) const;
+
+private:
+    std::vector<double> milliseconds;
+};
 
 /// The real time that frames take up to their painting, so waiting for another thread counts.
 class TimesBeforePainting {
 public:
     /// Runs a frame and paints it.
     void Run(support::Player& player);
-    /// The mean beside the target, and the slowest frames for information.
+    /// The mean beside the target, and the slowest frames for information; then the whole frames.
     void Report(const std::string& name, double atMost);
 
 private:
     std::vector<double> milliseconds;
+    FrameTable whole;
 };
 
 }  // namespace bench
+
+#include "figures.h"
+
+template <class Frame>
+double bench::FrameTable::Time(Frame&& frame) {
+    const double took = Milliseconds(frame);
+    Add(took);
+    return took;
+}

@@ -9,15 +9,9 @@ void HomeSlideshow(benchmark::State& state) {
     support::Player player({bench::WINDOW});
     support::ReachHome(player);
     player->app.Draw();
-    double total = 0, longest = 0;
-    for ([[maybe_unused]] auto run : state) {
-        const double work = bench::PacedFrame(player);
-        total += work;
-        longest = std::max(longest, work);
-    }
-    bench::Report(
-        {"Home: a slideshow frame, painted", total / static_cast<double>(state.iterations()), "ms"});
-    bench::Report({"Home: the longest, over two changes of picture", longest, "ms"});
+    bench::FrameTable frames;
+    for ([[maybe_unused]] auto run : state) frames.Add(bench::PacedFrame(player));
+    frames.Report("Home: a slideshow frame over two changes of picture, painted");
 }
 BENCHMARK(HomeSlideshow)->Iterations(900);
 

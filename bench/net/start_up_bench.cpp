@@ -14,7 +14,6 @@ using bench::PacedFrame;
 using support::Player;
 
 constexpr int RUNS = 3;
-constexpr double FRAME_MILLISECONDS = 16;
 /// Long enough for the store's pictures to arrive.
 constexpr int SETTLING_FRAMES = 60;
 
@@ -49,7 +48,7 @@ std::string FiftyMegabytesOfPictures() {
 void LargePack(benchmark::State& state) {
     support::LocalHost host;
     host.Reply("Woodland/images", FiftyMegabytesOfPictures());
-    double transferring = 0, unpacking = 0;
+    bench::FrameTable transferring, unpacking;
     for ([[maybe_unused]] auto run : state) {
         Player player({.settings = host.Settings()});
         support::OpenStore(player);
@@ -57,14 +56,13 @@ void LargePack(benchmark::State& state) {
         for (int frame = 0; frame < SETTLING_FRAMES; ++frame) PacedFrame(player);
         support::GetPack("woodland");
         while (support::Pack("woodland")->IsDownloadinginProgress) {
-            double& longest = quillory::Director().isPackDownloadRunning ? transferring : unpacking;
-            longest = std::max(longest, PacedFrame(player));
+            bench::FrameTable& frames = quillory::Director().isPackDownloadRunning ? transferring : unpacking;
+            frames.Add(PacedFrame(player));
         }
         if (!Player::Sees("Download Complete")) return state.SkipWithError("the pack did not arrive");
     }
-    bench::Report({"Download: longest frame in the store while 50 MB transfer", transferring, "ms",
-                   FRAME_MILLISECONDS});
-    bench::Report({"Download: longest frame while they are unpacked", unpacking, "ms"});
+    transferring.Report("Download: a frame in the store while 50 MB transfer");
+    unpacking.Report("Download: a frame while they are unpacked");
 }
 BENCHMARK(LargePack)->Iterations(RUNS);
 

@@ -68,18 +68,23 @@ void MeasureAGroupDrag(Player& player) {
     const Vec2 home = PiecePoint(HALF / 2);
     Hold(player, HALF / 2, home);
     double beforePainting = 0, painting = 0, bare = 0;
+    bench::FrameTable frames;
     for (int frame = 0; frame < FRAMES; ++frame) {
-        beforePainting += CpuMilliseconds([&] {
-            player->Move(0, OnACircle(home, frame));
-            renderer.Compose();
-        });
         const auto paint = [&] { renderer.Paint(); };
         const auto paintBare = [&] { player->device.display->Paint(renderer.Quads(), renderer.Changed()); };
+        double real = bench::Milliseconds([&] {
+            beforePainting += CpuMilliseconds([&] {
+                player->Move(0, OnACircle(home, frame));
+                renderer.Compose();
+            });
+        });
         // Whichever comes second finds the caches warm, so they take turns.
         if (frame % 2 == 0) bare += CpuMilliseconds(paintBare);
-        painting += CpuMilliseconds(paint);
+        real += bench::Milliseconds([&] { painting += CpuMilliseconds(paint); });
         if (frame % 2 == 1) bare += CpuMilliseconds(paintBare);
+        frames.Add(real);
     }
+    frames.Report("Puzzle: a frame of dragging 275 pieces, painted");
     player->Up(0, home);
     AwaitRest(player);
     bench::Report({"Puzzle: dragging 275 pieces, before painting", beforePainting / FRAMES, "ms", 1});
@@ -92,22 +97,30 @@ void MeasureAJoin(Player& player, int id) {
     const Vec2 home = CellPoint(TheBoard().HomeCell(id));
     Hold(player, id, home);
     double worst = 0;
+    bench::FrameTable frames;
     for (int frame = 0; frame < 60; ++frame) {
-        worst = std::max(worst, CpuMilliseconds([&] {
-                             frame == 0 ? player->Up(0, home) : player->Frame();
-                             player->app.GetRenderer().Compose();
-                         }));
-        player->app.GetRenderer().Paint();
+        frames.Time([&] {
+            worst = std::max(worst, CpuMilliseconds([&] {
+                                 frame == 0 ? player->Up(0, home) : player->Frame();
+                                 player->app.GetRenderer().Compose();
+                             }));
+            player->app.GetRenderer().Paint();
+        });
     }
     bench::Report({"Puzzle: the worst frame of a join, before painting", worst, "ms", 4});
+    frames.Report("Puzzle: a frame of a join, painted");
 }
 
 void MeasureAFullBoard(Player& player) {
-    const auto percentFor = [&](auto step) {
+    bench::FrameTable dragFrames;
+    const auto percentFor = [&](auto step, bench::FrameTable* frames = nullptr) {
         const double total = CpuMilliseconds([&] {
             for (int frame = 0; frame < FRAMES; ++frame) {
-                step(frame);
-                player->app.Draw();
+                const double took = bench::Milliseconds([&] {
+                    step(frame);
+                    player->app.Draw();
+                });
+                if (frames) frames->Add(took);
             }
         });
         return PercentOfACore(total / FRAMES);
@@ -117,8 +130,10 @@ void MeasureAFullBoard(Player& player) {
 
     const Vec2 middle = CellPoint({12, 11});
     Hold(player, TrayPieces().front(), middle);
-    const double dragging = percentFor([&](int frame) { player->Move(0, OnACircle(middle, frame)); });
+    const double dragging =
+        percentFor([&](int frame) { player->Move(0, OnACircle(middle, frame)); }, &dragFrames);
     bench::Report({"Puzzle: dragging a piece over a full board", dragging, "% of a core", 5});
+    dragFrames.Report("Puzzle: a frame of dragging a piece over a full board, painted");
     bench::Report({"Puzzle: CPU in a save", CpuMilliseconds([] { Director().SaveGameState(); }), "ms", 10});
 }
 

@@ -15,11 +15,14 @@ void WinnerPanel(benchmark::State& state) {
     player->Wait(CONFETTI_SECONDS);
     player->app.Draw();
 
-    const double frame = bench::MeanMilliseconds(state, [&] {
-        player->Frame();
-        player->app.Draw();
-    });
-    bench::Report({"Winner panel: a frame of the turning spiral, painted at 1600 x 900", frame, "ms"});
+    bench::FrameTable frames;
+    for ([[maybe_unused]] auto run : state) {
+        frames.Time([&] {
+            player->Frame();
+            player->app.Draw();
+        });
+    }
+    frames.Report("Winner panel: a frame of the turning spiral, painted at 1600 x 900");
 }
 BENCHMARK(WinnerPanel);
 

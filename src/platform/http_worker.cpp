@@ -60,7 +60,8 @@ void HttpWorker::Work() {
             arrived.swap(waiting);
         }
         for (auto& exchange : arrived) {
-            auto transfer = std::make_unique<CurlTransfer>(multi.get(), std::move(exchange->request), exchange->sent);
+            auto transfer =
+                std::make_unique<CurlTransfer>(multi.get(), std::move(exchange->request), exchange->sent);
             active.push_back({std::move(exchange), std::move(transfer)});
         }
         Advance();
