@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/constants.h"
 #include "core/model/pack.h"
 #include "core/utility.h"
@@ -235,6 +237,23 @@ TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
 
     support::DownloadPack(player, "woodland");
     EXPECT_TRUE(IsDownloaded("woodland") && !Stored("Woodland/thumb_c/8.jpg"));
+}
+
+TEST_F(PackDownload, AHangingTransferHoldsTheClockToRealTimeAndEndsWithTheGame) {
+    host.Break(IMAGES, Fault::Stalled);
+    GetPack("woodland");
+    player.WaitUntil("half of the pictures", [] { return Pack("woodland")->Progress > 0.3f; });
+
+    const auto start = std::chrono::steady_clock::now();
+    player->Wait(0.5);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(Pack("woodland")->IsDownloadinginProgress);
+
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(player.File("Woodland"))) {
+        EXPECT_EQ(entry.path().filename(), "temp1.zip") << "only the thumbnails had come whole";
+    }
+    EXPECT_FALSE(IsDownloaded("woodland"));
 }
 
 TEST_F(PackDownload, OnAFullDiskAsksForRoom) {

@@ -38,6 +38,12 @@ void Serve(const httplib::Request& request, httplib::Response& answer) {
         answer.set_content("sorry", "text/plain");
     } else if (request.path == "/cut" || request.path == "/stall") {
         SendHalf(answer, request.path == "/cut");
+    } else if (request.path == "/endless") {
+        answer.set_content_provider(std::size_t{1} << 40, "text/plain",
+                                    [](std::size_t, std::size_t, auto& sink) {
+                                        const std::string chunk(64 << 10, 'x');
+                                        return sink.write(chunk.data(), chunk.size());
+                                    });
     } else if (request.path == "/huge") {
         answer.set_content(std::string(65 << 20, 'x'), "text/plain");
     } else {
@@ -138,6 +144,31 @@ TEST_F(HttpClient, LeavesNothingOfACancelledTransfer) {
 
     http.reset();
     EXPECT_FALSE(survivor->Done());
+}
+
+TEST_F(HttpClient, ChangesNothingThatItReportsBetweenPolls) {
+    const auto transfer = http->Send({.url = server.Url("/a")});
+    http->Poll();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(transfer->Done());
+    EXPECT_EQ(transfer->Status(), 0);
+    EXPECT_EQ(transfer->Body(), "");
+    PollUntil([&] { return transfer->Done(); });
+    EXPECT_EQ(transfer->Body(), "GET /a [] []");
+}
+
+TEST_F(HttpClient, LeavesNothingOfATransferCancelledWhileItsBodyPoursIn) {
+    for (const bool clientFirst : {false, true}) {
+        SCOPED_TRACE(clientFirst ? "the client goes first" : "the transfer goes first");
+        http = Http::Create();
+        auto pouring = http->Send({.url = server.Url("/endless"), .saveAs = folder / "file"});
+        PollUntil([&] { return pouring->Progress() > 0; });
+        auto justSent = http->Send({.url = server.Url("/endless"), .saveAs = folder / "other"});
+        justSent.reset();
+        if (clientFirst) http.reset();
+        pouring.reset();
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    }
 }
 
 TEST_F(HttpClient, TellsAFullDiskFromOtherFailures) {
