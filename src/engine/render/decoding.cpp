@@ -1,8 +1,10 @@
 #include "engine/render/decoding.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "engine/statics.h"
 #include "platform/device.h"
@@ -10,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+constexpr unsigned MAX_THREADS = 4;
 
 class Worker {
 public:
@@ -34,11 +38,24 @@ private:
         return next;
     }
 
+    static std::vector<std::jthread> StartThreads(Worker& worker) {
+        std::vector<std::jthread> threads;
+        for (unsigned i = 0; i < ThreadCount(); ++i)
+            threads.emplace_back([&worker](const std::stop_token& stop) { worker.Work(stop); });
+        return threads;
+    }
+
+    /// A row of pictures that scrolls into view at once is more than one thread decodes in the frames
+    /// that it takes to get there.
+    static unsigned ThreadCount() {
+        return std::clamp(std::thread::hardware_concurrency() / 2, 1U, MAX_THREADS);
+    }
+
     std::mutex mutex;
     std::condition_variable_any added;
     std::deque<std::weak_ptr<Decoding>> queue;
-    /// Last, so that it is joined before the rest goes.
-    std::jthread thread{[this](const std::stop_token& stop) { Work(stop); }};
+    /// Last, so that they are joined before the rest goes.
+    std::vector<std::jthread> threads = StartThreads(*this);
 };
 
 /// Ends with the game, and so before the display that it uploads to.

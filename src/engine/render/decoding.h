@@ -1,5 +1,5 @@
-/// A picture file being made ready to paint on a worker thread, so that the frame which first shows it need
-/// not. What a frame shows never depends on how far the worker has got.
+/// A picture file being made ready to paint on a pool of worker threads, so that the frame which first shows
+/// it need not. What a frame shows never depends on how far the workers have got.
 #pragma once
 
 #include <atomic>
