@@ -53,7 +53,7 @@ void Board::MoveToStack(Tile& tile, int index) {
 
 void Board::UpdateTilesInTilesPositionsArray(const Tile& piece) {
     for (Tile* tile : GroupOf(piece)) {
-        const int index = GetCurrentPositionOfTile(tile->Position(), tile->rotation);
+        const int index = GetCurrentPositionOfTile(tile->Position());
         MoveToStack(*tile, index == OUTSIDE ? OffBoardIndex() : index);
         tile->rest = {tile->Position(), tile->Owner().Z(), tile->rotation, tile->currentIndex};
     }

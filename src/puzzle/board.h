@@ -109,8 +109,9 @@ private:
     /// Orders `groups` by their numbers of children, and keeps the order of equals.
     void InsertionSort();
 
-    void CheckSideTile(int tilePosition, const Tile& tile, int sideId, Tile& selectedTile);
+    void CheckSideTile(const Tile& tile, int sideId, Tile& selectedTile);
     bool rotationWisePair(const Tile& neighbourTile, const Tile& tileScript) const;
+    void BringSideBySide(const Tile& tile, const Tile& other, Vec2 apart);
     void AddChildsToParent(int fromGroup, int toGroup, Tile& selectedTile);
 
     /// Only while it is being cut.

@@ -13,21 +13,15 @@ Vec2 BoardGrid::OffsetBetween(int fromId, int toId, int rotation) const {
     return Turned((HomeCell(toId) - HomeCell(fromId)) * CellSize(), rotation);
 }
 
-Cell BoardGrid::CellSize(int rotation) const {
-    if (rotation % 2 == 0) return {pieceHorizontalDistance, pieceVerticalDistance};
-    return {pieceVerticalDistance, pieceHorizontalDistance};
-}
-
-Cell BoardGrid::CellUnder(Vec2 position, int rotation) const {
-    Cell cell = position / Vec2(CellSize(rotation));
+Cell BoardGrid::CellUnder(Vec2 position) const {
+    Cell cell = position / Vec2(CellSize());
     if (position.x < 0 && extraHorizontalTileSpace > 0) --cell.x;
     if (position.y < 0 && extraVerticalTileSpace > 0) --cell.y;
     return cell;
 }
 
-Vec2 BoardGrid::CentreOf(Cell cell, int rotation) const {
-    const Cell size = CellSize(rotation);
-    return cell * size + size / 2;
+Vec2 BoardGrid::CentreOf(Cell cell) const {
+    return cell * CellSize() + CellSize() / 2;
 }
 
 int BoardGrid::IndexOf(Cell cell) const {
@@ -37,14 +31,19 @@ int BoardGrid::IndexOf(Cell cell) const {
     return inside ? column + row * newColumns() : OUTSIDE;
 }
 
-int BoardGrid::GetCurrentPositionOfTile(Vec2 position, int rotation) const {
-    return IndexOf(CellUnder(position, rotation));
+int BoardGrid::GetCurrentPositionOfTile(Vec2 position) const {
+    return IndexOf(CellUnder(position));
 }
 
-Vec2 BoardGrid::SnapPosition(Vec2 position, int rotation) const {
+Vec2 BoardGrid::SnapPosition(Vec2 position) const {
     const Cell margin{extraHorizontalTileSpace, extraVerticalTileSpace};
     const Cell last = Cell{columns, rows} + margin - 1;
-    return CentreOf(glm::clamp(CellUnder(position, rotation), -margin, last), rotation);
+    return CentreOf(glm::clamp(CellUnder(position), -margin, last));
+}
+
+bool BoardGrid::IsSideBySide(Vec2 apart) const {
+    // A drop moves a piece by at most half a cell, so a piece dropped where it would join lies no farther.
+    return glm::all(glm::lessThanEqual(2.0f * glm::abs(apart), Vec2(CellSize())));
 }
 
 int BoardGrid::RotateSideId(int sideId, int rotation) const {

@@ -1,8 +1,9 @@
 /// The cells in which pieces rest: those of the picture, and a margin round it.
 ///
 /// Positions are picture pixels from the picture's lower left corner, and rotations are quarter turns
-/// clockwise. A piece turned an odd number of times has the cell's width and height swapped, so it snaps to,
-/// and is filed on, a grid of such cells.
+/// clockwise. Every piece is filed in the cell that holds its centre, however it is turned. A group turned
+/// an odd number of times has its pieces a cell's height apart across and a width apart along, so only the
+/// piece by which it was dropped lies on the centre of a cell; the others drift from theirs.
 #pragma once
 
 #include "core/prelude.h"
@@ -44,14 +45,18 @@ struct BoardGrid {
     /// From one piece's centre to another's, when they are joined.
     Vec2 OffsetBetween(int fromId, int toId, int rotation) const;
 
-    Cell CellSize(int rotation = 0) const;
-    Cell CellUnder(Vec2 position, int rotation = 0) const;
-    Vec2 CentreOf(Cell cell, int rotation = 0) const;
+    Cell CellSize() const { return {pieceHorizontalDistance, pieceVerticalDistance}; }
+    Cell CellUnder(Vec2 position) const;
+    Vec2 CentreOf(Cell cell) const;
     /// The cell's stack, or OUTSIDE.
     int IndexOf(Cell cell) const;
-    int GetCurrentPositionOfTile(Vec2 position, int rotation = 0) const;
+    int GetCurrentPositionOfTile(Vec2 position) const;
     /// The centre of the cell under a position, or of the nearest cell of the grid.
-    Vec2 SnapPosition(Vec2 position, int rotation) const;
+    Vec2 SnapPosition(Vec2 position) const;
+    /// Whether a piece lies beside the place where it would join another, nearer to it than to any other
+    /// place that a drop could give it: by at most half a cell either way. `apart` is how far it lies from
+    /// that place.
+    bool IsSideBySide(Vec2 apart) const;
 
     /// A side is what must be added to a neighbour's id to give the piece's own. This answers which side of a
     /// turned piece faces the way that `sideId` faces on an upright one.

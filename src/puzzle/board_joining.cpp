@@ -22,32 +22,48 @@ GlowEffect& AddGlow(const Tile& tile) {
 }  // namespace
 
 void Board::AddTileToGroup(Tile& selectedTile) {
-    const std::array<std::pair<Cell, int>, 4> sides{
-        {{{0, 1}, -columns}, {{0, -1}, columns}, {{1, 0}, -1}, {{-1, 0}, 1}}};
+    // Above, below, right and left, as the sides of an upright piece.
+    const std::array sides{-columns, columns, -1, 1};
     for (const Tile* tile : GroupOf(selectedTile)) {
-        const Cell cell = CellUnder(tile->Position(), tile->rotation);
-        if (IndexOf(cell) == OUTSIDE) continue;
-        for (const auto& [step, sideId] : sides) {
-            const int beside = IndexOf(cell + step);
-            if (beside != OUTSIDE) CheckSideTile(beside, *tile, sideId, selectedTile);
-        }
+        if (tile->currentIndex == OffBoardIndex()) continue;
+        for (const int sideId : sides) CheckSideTile(*tile, sideId, selectedTile);
     }
 }
 
-void Board::CheckSideTile(int tilePosition, const Tile& tile, int sideId, Tile& selectedTile) {
+/// The neighbour is looked for where it lies, and not in the cell beside: a turned group's pieces drift from
+/// the centres of their cells, and across a large board a neighbour may be filed two cells away, or in the
+/// same cell.
+void Board::CheckSideTile(const Tile& tile, int sideId, Tile& selectedTile) {
     const int wantedId = tile.id - RotateSideId(sideId, tile.rotation);
-    for (const Ref<Tile>& other : StackAt(tilePosition).tiles) {
-        if (other->groupId == tile.groupId) return;
-        if (other->id != wantedId || !rotationWisePair(*other, tile)) continue;
-        AddChildsToParent(std::max(other->groupId, tile.groupId), std::min(other->groupId, tile.groupId),
-                          selectedTile);
-    }
+    if (wantedId < 0 || wantedId >= PieceCount()) return;
+    Tile& other = TileAt(wantedId);
+    if (other.groupId == tile.groupId || other.currentIndex == OffBoardIndex()) return;
+    if (!rotationWisePair(other, tile)) return;
+    const Vec2 apart = other.Position() - tile.Position() - OffsetBetween(tile.id, other.id, tile.rotation);
+    if (!IsSideBySide(apart)) return;
+
+    BringSideBySide(tile, other, apart);
+    AddChildsToParent(std::max(other.groupId, tile.groupId), std::min(other.groupId, tile.groupId),
+                      selectedTile);
 }
 
 /// The distance keeps the last piece of a row from matching the first of the next.
 bool Board::rotationWisePair(const Tile& neighbourTile, const Tile& tileScript) const {
     const Cell apart = glm::abs(HomeCell(neighbourTile.id) - HomeCell(tileScript.id));
     return neighbourTile.rotation == tileScript.rotation && apart.x <= 1 && apart.y <= 1;
+}
+
+/// Upright pieces that are side by side already lie exactly so. Turned ones may lie a few pixels astray, and
+/// then the smaller group moves up to the larger, or the one just put down up to the one at rest.
+void Board::BringSideBySide(const Tile& tile, const Tile& other, Vec2 apart) {
+    if (apart == Vec2(0)) return;
+    const bool otherMoves = GroupOf(other).size() < GroupOf(tile).size();
+    const Tile& moving = otherMoves ? other : tile;
+    for (Tile* piece : GroupOf(moving)) {
+        piece->Owner().SetLocalPosition(piece->Position() + (otherMoves ? -apart : apart));
+        piece->Shadow().OnMousePositionDeactive();
+    }
+    UpdateTilesInTilesPositionsArray(moving);
 }
 
 void Board::AddChildsToParent(int fromGroup, int toGroup, Tile& selectedTile) {

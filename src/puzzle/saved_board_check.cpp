@@ -45,6 +45,13 @@ void CheckPiece(const QLGameStateTileModel& piece, bool rotationEnabled, std::ve
     require(piece.CurrentIndex >= 0, "has an impossible stack");
 }
 
+/// An upright group lies on the centres of cells. A turned one lies wherever its last drop or join left it,
+/// which is on whole pixels.
+Vec2 PlaceOfFirst(const QLGameStateTileModel& first, const BoardGrid& grid) {
+    const Vec2 saved(first.Position);
+    return first.Rotation == 0 ? grid.CentreOf(grid.CellUnder(saved)) : glm::round(saved);
+}
+
 RestoredGroup Reshape(const QLGameStateTileGroupModel& saved, const BoardGrid& grid) {
     const auto require = [&](bool holds, const char* otherwise) {
         Require(holds, "group", saved.Id, otherwise);
@@ -52,7 +59,7 @@ RestoredGroup Reshape(const QLGameStateTileGroupModel& saved, const BoardGrid& g
     const QLGameStateTileModel& first = *std::ranges::min_element(saved.Tiles, {}, &QLGameStateTileModel::Id);
     require(first.Id == saved.Id, "is not numbered after its first piece");
 
-    const Vec2 centre = grid.CentreOf(grid.CellUnder(Vec2(first.Position), first.Rotation), first.Rotation);
+    const Vec2 centre = PlaceOfFirst(first, grid);
     RestoredGroup group{saved.Id, first.Rotation, first.Position.z, {}};
     for (const QLGameStateTileModel& piece : saved.Tiles) {
         const Vec2 offset = grid.OffsetBetween(first.Id, piece.Id, first.Rotation);
@@ -70,13 +77,13 @@ void BringWithinReach(RestoredGroup& group, const BoardGrid& grid) {
     Cell low(std::numeric_limits<int>::max());
     Cell high(std::numeric_limits<int>::min());
     for (const RestoredGroup::Piece& piece : group.pieces) {
-        const Cell cell = grid.CellUnder(piece.position, group.rotation);
+        const Cell cell = grid.CellUnder(piece.position);
         if (grid.IndexOf(cell) != BoardGrid::OUTSIDE) return;
         low = glm::min(low, cell);
         high = glm::max(high, cell);
     }
     const Cell shift = glm::max(glm::min(Cell(0), Cell{grid.columns, grid.rows} - 1 - high), -low);
-    for (RestoredGroup::Piece& piece : group.pieces) piece.position += shift * grid.CellSize(group.rotation);
+    for (RestoredGroup::Piece& piece : group.pieces) piece.position += shift * grid.CellSize();
 }
 
 }  // namespace

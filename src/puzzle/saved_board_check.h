@@ -9,7 +9,8 @@
 
 namespace quillory {
 
-/// A saved group that fits: in its true shape, on the centres of cells, and within the player's reach.
+/// A saved group that fits: in its true shape, upright on the centres of cells, and within the player's
+/// reach.
 struct RestoredGroup {
     struct Piece {
         int id;

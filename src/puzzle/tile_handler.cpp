@@ -119,8 +119,11 @@ void QLTileHandler::CountOneGroupDropped() {
     if (*MaxSortingOrder == CanvasSortOder) ForgetHeldGroups();
 }
 
+/// A turn is about the piece's own centre, so that it never leaves its cell; a group that comes upright
+/// meets the grid again there.
 Vec2 QLTileHandler::GetSnapPosition(bool willRotate) const {
-    return Game().Board().SnapPosition(_tile->Position(), _tile->rotation + (willRotate ? 1 : 0));
+    const bool staysTurned = willRotate && (_tile->rotation + 1) % TURNS_IN_CIRCLE != 0;
+    return staysTurned ? _tile->Position() : Game().Board().SnapPosition(_tile->Position());
 }
 
 void QLTileHandler::OnTileSnapAnimationCompleted() {

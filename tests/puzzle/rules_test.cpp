@@ -22,16 +22,26 @@ TEST(Grid, FilesAPositionInTheCellUnderIt) {
     EXPECT_EQ(NO_MARGIN.GetCurrentPositionOfTile({1500, 96}), BoardGrid::OUTSIDE);
 }
 
-TEST(Grid, SnapsToTheNearestCellOfThePiecesOwnShape) {
-    EXPECT_TRUE(IsAt(GRID.SnapPosition({-10, 10}, 0), {-100, 96}));
-    EXPECT_TRUE(IsAt(NO_MARGIN.SnapPosition({-10, 10}, 0), {100, 96}));
-    EXPECT_TRUE(IsAt(GRID.SnapPosition({1000, 10}, 1), {5 * 192 + 96, 100}));
-    EXPECT_TRUE(IsAt(GRID.SnapPosition({9000, -9000}, 2), {1500, -96}));
+TEST(Grid, SnapsToTheCellUnderThePositionOrTheNearestOne) {
+    EXPECT_TRUE(IsAt(GRID.SnapPosition({-10, 10}), {-100, 96}));
+    EXPECT_TRUE(IsAt(NO_MARGIN.SnapPosition({-10, 10}), {100, 96}));
+    EXPECT_TRUE(IsAt(GRID.SnapPosition({1000, 10}), {1100, 96}));
+    EXPECT_TRUE(IsAt(GRID.SnapPosition({9000, -9000}), {1500, -96}));
+}
+
+TEST(Grid, CountsAPieceAsSideBySideUpToHalfACellAstray) {
+    const std::pair<Vec2, bool> cases[]{
+        {{0, 0}, true},    {{100, -96}, true}, {{-100, 96}, true},
+        {{101, 0}, false}, {{0, -97}, false},  {{192, 0}, false},
+    };
+    for (const auto& [apart, sideBySide] : cases) {
+        EXPECT_EQ(GRID.IsSideBySide(apart), sideBySide) << apart.x << ", " << apart.y;
+    }
 }
 
 TEST(Grid, CellsOfOddSizeStayAWholeCellApartAcrossThePicturesEdge) {
     const BoardGrid grid{13, 11, 69, 139, 1, 1};
-    EXPECT_TRUE(IsAt(grid.SnapPosition({1, 1}, 0) - grid.SnapPosition({-1, -1}, 0), {69, 139}));
+    EXPECT_TRUE(IsAt(grid.SnapPosition({1, 1}) - grid.SnapPosition({-1, -1}), {69, 139}));
 }
 
 TEST(Cut, EveryPieceOfEveryBoardShowsItsOwnCellOfThePicture) {

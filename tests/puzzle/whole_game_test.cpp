@@ -84,7 +84,7 @@ private:
         const int middle = board.PieceCount() / 2;
         for (const Ref<Tile>& tile : board.tiles) {
             if (!tile->IsOnBoard() || glm::distance(PiecePoint(tile->id), finger) > 1) continue;
-            return BoardPoint(board.CentreOf(board.HomeCell(middle), tile->rotation) +
+            return BoardPoint(board.CentreOf(board.HomeCell(middle)) +
                               board.OffsetBetween(middle, tile->id, tile->rotation));
         }
         return Anywhere();

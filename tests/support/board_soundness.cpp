@@ -44,8 +44,9 @@ std::string WhatIsWrongWith(const Tile& tile, const std::vector<int>& stacks) {
     if (tile.Position() - first.Position() != board.OffsetBetween(first.id, tile.id, tile.rotation)) {
         return "is out of place in its group";
     }
-    const Cell cell = board.CellUnder(tile.Position(), tile.rotation);
-    if (tile.Position() != board.CentreOf(cell, tile.rotation)) return "rests between cells";
+    const Cell cell = board.CellUnder(tile.Position());
+    if (tile.rotation == 0 && tile.Position() != board.CentreOf(cell)) return "rests upright between cells";
+    if (tile.Position() != glm::round(tile.Position())) return "rests between pixels";
     const int index = board.IndexOf(cell) == Board::OUTSIDE ? board.OffBoardIndex() : board.IndexOf(cell);
     return tile.currentIndex == index ? "" : "is filed in a wrong cell";
 }

@@ -76,9 +76,9 @@ void Player::KillAndRelaunch() {
 
 void Player::WaitUntil(const std::string& what, const std::function<bool()>& condition,
                        double patienceSeconds) {
-    for (double waited = 0; !condition(); waited += drive::FRAME_SECONDS) {
+    for (double waited = 0; !condition(); waited += setup.waitingFrameSeconds) {
         if (waited > patienceSeconds) throw std::runtime_error("waited in vain for " + what);
-        driver->Frame();
+        driver->Frame({}, setup.waitingFrameSeconds);
     }
 }
 

@@ -30,6 +30,8 @@ struct PlayerSetup {
     std::function<void(platform::HeadlessDevice&)> prepare;
     /// A folder that outlives the player, in place of a scratch one.
     std::string dataFolder;
+    /// Of the frames that the player waits through. Longer ones get through a long game in fewer frames.
+    double waitingFrameSeconds = drive::FRAME_SECONDS;
 };
 
 /// Positions are screen pixels from the top left. Set QUILLORY_LOG to see the game's log as it runs.

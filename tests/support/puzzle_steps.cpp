@@ -97,8 +97,8 @@ Vec2 BoardPoint(Vec2 position) {
     return {point.x, ScreenSize().y - point.y};
 }
 
-Vec2 CellPoint(Cell cell, int rotation) {
-    return BoardPoint(TheBoard().CentreOf(cell, rotation));
+Vec2 CellPoint(Cell cell) {
+    return BoardPoint(TheBoard().CentreOf(cell));
 }
 
 Vec2 PiecePoint(int id) {
@@ -134,7 +134,7 @@ void AwaitRest(Player& player) {
 }
 
 void Place(Player& player, int id, Cell cell) {
-    const Vec2 point = CellPoint(cell, Piece(id).rotation);
+    const Vec2 point = CellPoint(cell);
     Hold(player, id, point);
     player->Up(0, point);
     AwaitRest(player);

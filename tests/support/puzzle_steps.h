@@ -34,7 +34,8 @@ std::vector<int> TrayPieces();
 
 /// Of a position in the board's units.
 Vec2 BoardPoint(Vec2 position);
-Vec2 CellPoint(Cell cell, int rotation = 0);
+/// The centre of a cell, which is where a piece dropped on it comes to rest, however it is turned.
+Vec2 CellPoint(Cell cell);
 Vec2 PiecePoint(int id);
 
 /// Scrolls the tray until the piece is in view, and answers where it is.

@@ -130,7 +130,7 @@ private:
         ContinuePuzzle(player);
         EXPECT_TRUE(BoardIsSound());
         for (int id = 0; saved >> id;) {
-            const Vec2 home = TheBoard().CentreOf(TheBoard().HomeCell(id), 0);
+            const Vec2 home = TheBoard().CentreOf(TheBoard().HomeCell(id));
             EXPECT_TRUE(Piece(id).IsOnBoard() && Piece(id).Position() == home) << "piece " << id;
         }
     }

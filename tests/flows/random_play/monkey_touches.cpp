@@ -39,7 +39,7 @@ const Tile* NextToPlace() {
     const Board& board = TheBoard();
     for (const Ref<Tile>& tile : board.tiles) {
         const bool astray =
-            tile->rotation != 0 || tile->Position() != board.CentreOf(board.HomeCell(tile->id), 0);
+            tile->rotation != 0 || tile->Position() != board.CentreOf(board.HomeCell(tile->id));
         if (tile->rest && astray) return &*tile;
     }
     const std::vector<int> tray = TrayPieces();
@@ -169,7 +169,7 @@ void Monkey::Solve() {
 
 void Monkey::BringHome(const Tile& piece) {
     const Vec2 from = CentreOf(piece.IsOnBoard() ? piece.Owner() : piece.cell->Owner());
-    const Vec2 home = CellPoint(TheBoard().HomeCell(piece.id), piece.rotation);
+    const Vec2 home = CellPoint(TheBoard().HomeCell(piece.id));
     if (!IsOnScreen(from) || !IsOnScreen(home)) {
         const Vec2 tray = CentreOf(*Game().inventoryTiles->Owner().Parent());
         player->Wheel(tray, -WHOLE_VIEW_NOTCHES);
