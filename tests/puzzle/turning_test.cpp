@@ -1,5 +1,5 @@
+#include "app/dev_tool.h"
 #include "board_checks.h"
-#include "core/dev_tool.h"
 #include "core/model/puzzle_states.h"
 
 namespace {
@@ -97,9 +97,51 @@ TEST(Turning, AGroupTurnsAboutTheTappedPieceAndComesUprightOnTheGrid) {
     EXPECT_TRUE(BoardIsSound()) << "upright";
 }
 
-/// Takes every piece from the tray and drops it on its home while it is still turned, first turning it two
-/// cells along when it is upright. Then, with `fullTurns`, turns it a whole turn there, and last taps it
-/// upright.
+/// Turned once, a picture's column lies along a row of the board with its pieces a cell's height apart, so
+/// that across the board they drift a whole cell from the cells' centres.
+TEST(Turning, APieceJoinsTheFarEndOfALongTurnedGroupOnlyWhenSideBySide) {
+    Player player({.screen = WIDE_TABLET, .waitingFrameSeconds = 0.05});
+    DevTool::shuffle = false;
+    StartPuzzle(player, {QLPuzzleType::x550, true});
+    const Board& board = TheBoard();
+    const auto turnAndDrop = [&](int id, Vec2 place) {
+        Place(player, id, {12, 3});
+        TurnTo(player, id, 1);
+        DropAt(player, id, place);
+    };
+    const int column = 3;
+    turnAndDrop(column, board.CentreOf({0, 10}));
+    for (int row = 1; row < board.rows; ++row) {
+        const int id = column + row * board.columns;
+        turnAndDrop(id, PlaceOf(id - board.columns) + board.OffsetBetween(id - board.columns, id, 1));
+    }
+    const int last = column + (board.rows - 1) * board.columns;
+    ASSERT_THAT(Groups(), testing::SizeIs(1));
+    ASSERT_NE(board.CellUnder(PlaceOf(last)).x, board.rows - 1) << "has not drifted";
+
+    const int beside = last + 1;
+    const Vec2 sideBySide = PlaceOf(last) + board.OffsetBetween(last, beside, 1);
+    turnAndDrop(beside, sideBySide + board.OffsetBetween(last, beside, 1));
+    EXPECT_THAT(Groups(), testing::SizeIs(2)) << "a cell apart";
+    turnAndDrop(beside, sideBySide + Vec2{20, -20});
+    EXPECT_THAT(Groups(), testing::SizeIs(1)) << "side by side";
+    EXPECT_TRUE(BoardIsSound());
+}
+
+/// A whole turn where it lies, by four taps.
+testing::AssertionResult TurnsAndComesBack(Player& player, int id) {
+    const Vec2 place = PlaceOf(id);
+    const int rotation = Piece(id).rotation;
+    for (int tap = 0; tap < TURNS_IN_CIRCLE; ++tap) TapOnce(player, id);
+    if (PlaceOf(id) == place && Piece(id).rotation == rotation) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << fmt::format("piece {} has gone from ({}, {}) to ({}, {}), turned {}", id, place.x, place.y,
+                          PlaceOf(id).x, PlaceOf(id).y, Piece(id).rotation);
+}
+
+/// Takes every piece from the tray and drops it on its home while it is still turned, then taps it upright.
+/// A piece that comes upright from the tray is first turned two cells along, where it joins nothing; with
+/// `fullTurns` every piece is, after a whole turn there.
 testing::AssertionResult SolveByTurnedDrops(Player& player, bool fullTurns) {
     const Board& board = TheBoard();
     const auto astray = [&](int id, const char* when) {
@@ -110,16 +152,18 @@ testing::AssertionResult SolveByTurnedDrops(Player& player, bool fullTurns) {
     while (!TrayPieces().empty()) {
         const int id = TrayPieces().front();
         const Cell home = board.HomeCell(id);
-        if (Piece(id).rotation == 0) {
+        if (fullTurns || Piece(id).rotation == 0) {
             Place(player, id, {home.x < 2 ? home.x + 2 : home.x - 2, home.y});
-            TurnTo(player, id, 1);
+            if (fullTurns) {
+                if (auto cameBack = TurnsAndComesBack(player, id); !cameBack) return cameBack;
+            }
+            if (Piece(id).rotation == 0) TurnTo(player, id, 1);
         }
         Place(player, id, home);
-        const Vec2 dropped = PlaceOf(id);
-        if (dropped != board.CentreOf(home)) return astray(id, "when dropped turned on its home");
-        for (int tap = 0; fullTurns && tap < TURNS_IN_CIRCLE; ++tap) TapOnce(player, id);
-        if (PlaceOf(id) != dropped) return astray(id, "after a whole turn");
+        if (PlaceOf(id) != board.CentreOf(home)) return astray(id, "when dropped turned on its home");
         TurnTo(player, id, 0);
+        // The last piece finishes the picture, which then settles as a whole.
+        if (Game().GameCompleted()) break;
         if (PlaceOf(id) != board.CentreOf(home)) return astray(id, "when tapped upright");
     }
     return testing::AssertionSuccess();

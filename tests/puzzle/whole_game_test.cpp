@@ -111,10 +111,10 @@ private:
 };
 
 TEST(RandomPlay, KeepsEveryPieceInOneStackAndEveryGroupInShape) {
-    const std::pair<platform::Screen, PuzzleChoice> games[]{{TABLET, {QLPuzzleType::x42, true}},
-                                                            {PHONE, {QLPuzzleType::x72, true}},
-                                                            {WIDE_TABLET, {QLPuzzleType::x143, true}},
-                                                            {PHONE, {QLPuzzleType::x42, false}}};
+    const std::pair<platform::Screen, PuzzleChoice> games[]{
+        {TABLET, {QLPuzzleType::x42, true}},       {PHONE, {QLPuzzleType::x72, true}},
+        {WIDE_TABLET, {QLPuzzleType::x143, true}}, {PHONE, {QLPuzzleType::x42, false}},
+        {TABLET, {QLPuzzleType::x288, true}},      {PHONE, {QLPuzzleType::x550, true}}};
     unsigned seed = 0;
     int stepsThatJoined = 0;
     for (const auto& [screen, choice] : games) {
