@@ -151,6 +151,38 @@ TEST(SavedGame, SetsTheProgressCounterByTheBoard) {
     EXPECT_EQ(Progress(), 2);
 }
 
+/// Turned groups lie off the centres of cells once they have joined; those of earlier saves lie on the
+/// centres of cells of a turned shape.
+TEST(SavedGame, KeepsTurnedGroupsWhereTheyLay) {
+    const PuzzleChoice choice{QLPuzzleType::x550, true};
+    const std::string file = "Wanderlust_0_550_rnt";
+    Player player;
+    StartPuzzle(player, choice);
+    for (const auto& [id, cell] : {std::pair{100, Cell{5, 5}}, {101, Cell{5, 4}}, {300, Cell{10, 12}}}) {
+        Place(player, id, {12, 3});
+        TurnTo(player, id, 1);
+        Place(player, id, cell);
+    }
+    ASSERT_EQ(Groups(), (GroupList{{100, 101}, {300}}));
+    const Vec2 lower = Piece(101).Position();
+    ASSERT_NE(lower, TheBoard().CentreOf(TheBoard().CellUnder(lower)));
+    Leave(player);
+    QLGameStateModel saved = ReadSaved(file);
+    const Vec2 onTheTurnedGrid{10 * 69 + 34, 12 * 72 + 36};
+    for (QLGameStateTileGroupModel& group : saved.TileGroups) {
+        for (QLGameStateTileModel& piece : group.Tiles) {
+            if (piece.Id == 300) piece.Position = glm::vec3(onTheTurnedGrid, piece.Position.z);
+        }
+    }
+    Utility::WriteDocument(file, saved.ToJsonNode().ToString());
+
+    ContinuePuzzle(player, choice);
+    EXPECT_EQ(Groups(), (GroupList{{100, 101}, {300}}));
+    EXPECT_EQ(Piece(101).Position(), lower);
+    EXPECT_EQ(Piece(300).Position(), onTheTurnedGrid);
+    EXPECT_TRUE(BoardIsSound());
+}
+
 TEST(SavedGame, ThatIsAlreadyWholeIsWon) {
     Player player;
     StartPuzzle(player);
