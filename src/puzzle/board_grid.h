@@ -1,9 +1,9 @@
 /// The cells in which pieces rest: those of the picture, and a margin round it.
 ///
 /// Positions are picture pixels from the picture's lower left corner, and rotations are quarter turns
-/// clockwise. Every piece is filed in the cell that holds its centre, however it is turned. A group turned
-/// an odd number of times has its pieces a cell's height apart across and a width apart along, so only the
-/// piece by which it was dropped lies on the centre of a cell; the others drift from theirs.
+/// clockwise. Every piece snaps to, and is filed in, the cell that holds its centre, however it is turned. In
+/// a group turned a quarter the pieces lie a cell's height apart along a row and a cell's width apart up a
+/// column, so most of them drift from the centres of their cells.
 #pragma once
 
 #include "core/prelude.h"
@@ -53,9 +53,8 @@ struct BoardGrid {
     int GetCurrentPositionOfTile(Vec2 position) const;
     /// The centre of the cell under a position, or of the nearest cell of the grid.
     Vec2 SnapPosition(Vec2 position) const;
-    /// Whether a piece lies beside the place where it would join another, nearer to it than to any other
-    /// place that a drop could give it: by at most half a cell either way. `apart` is how far it lies from
-    /// that place.
+    /// Whether a piece that lies `apart` from where it would join another is side by side with it: no farther
+    /// than the half cell by which a drop may move it.
     bool IsSideBySide(Vec2 apart) const;
 
     /// A side is what must be added to a neighbour's id to give the piece's own. This answers which side of a
