@@ -53,7 +53,8 @@ void RemoveAllFileWithPrefix(const std::string& folderName);
 
 std::optional<std::string> ReadDocument(const std::string& fileName);
 void WriteDocument(const std::string& fileName, std::string_view text);
-/// Renames an unreadable document to its name + ".damaged" and logs why, so that its owner can start afresh.
+/// Moves an unreadable document aside as its newest damaged copy (platform/damaged_copies.h) and logs why, so
+/// that its owner can start afresh.
 void KeepDamaged(const std::string& fileName, std::string_view reason);
 
 void SaveCurrentPuzzleLocally(const std::string& fileName, const std::string& data);

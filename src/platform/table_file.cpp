@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/damaged_copies.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -44,7 +45,7 @@ Table Parse(std::string_view text) {
 
 void SetAside(const std::string& path) {
     try {
-        Rename(path, path + ".damaged");
+        KeepDamagedCopy(path);
     } catch (const FileError& error) {
         LogError("{}", error.what());
     }

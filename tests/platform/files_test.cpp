@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/damaged_copies.h"
 #include "platform/preferences.h"
 #include "platform/replacement.h"
 #include "support/failing_disk.h"
@@ -123,6 +124,23 @@ TEST(Preferences, SetADamagedFileAside) {
         EXPECT_FALSE(Preferences(folder / "prefs").HasKey("good"));
         EXPECT_EQ(ReadFile(folder / "prefs.damaged"), text);
     }
+}
+
+TEST(DamagedCopies, KeepTheNewestFewAndNeverReplaceOne) {
+    const TempFolder folder;
+    const std::string path = folder / "prefs";
+    EXPECT_THROW(KeepDamagedCopy(path), FileError);
+    const int damages = KEPT_DAMAGED_COPIES + 2;
+    for (int damage = 1; damage <= damages; ++damage) {
+        ReplaceFile(path, std::to_string(damage));
+        KeepDamagedCopy(path);
+        EXPECT_FALSE(IsFile(path));
+    }
+    for (int age = 1; age <= KEPT_DAMAGED_COPIES; ++age) {
+        EXPECT_EQ(ReadFile(DamagedCopy(path, age)), std::to_string(damages + 1 - age)) << age;
+    }
+    EXPECT_EQ(ListFiles(folder.Path()).size(), static_cast<std::size_t>(KEPT_DAMAGED_COPIES));
+    EXPECT_EQ(DamagedCopy(path, 2), path + ".2.damaged");
 }
 
 TEST(Preferences, TryAgainAfterAFailedSave) {

@@ -2,6 +2,7 @@
 #include "core/model/puzzle_states.h"
 #include "core/prelude.h"
 #include "core/utility.h"
+#include "platform/damaged_copies.h"
 #include "platform/files.h"
 
 namespace quillory::Utility {
@@ -29,10 +30,10 @@ void WriteDocument(const std::string& fileName, std::string_view text) {
 }
 
 void KeepDamaged(const std::string& fileName, std::string_view reason) {
-    const std::string kept = fileName + ".damaged";
-    LogError("\"{}\" cannot be read ({}); keeping it as \"{}\" and starting afresh", fileName, reason, kept);
+    LogError("\"{}\" cannot be read ({}); keeping it as \"{}\" and starting afresh", fileName, reason,
+             platform::DamagedCopy(fileName));
     try {
-        platform::Rename(FullPath(fileName), FullPath(kept));
+        platform::KeepDamagedCopy(FullPath(fileName));
     } catch (const platform::FileError& failure) {
         LogError("{}", failure.what());
     }

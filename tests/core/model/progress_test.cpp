@@ -2,6 +2,7 @@
 #include "core/model/catalogue.h"
 #include "core/model/puzzle_states.h"
 #include "core/utility.h"
+#include "platform/damaged_copies.h"
 
 namespace quillory {
 namespace {
@@ -78,13 +79,21 @@ TEST_F(Progress, ReadsSparseFiles) {
 }
 
 TEST_F(Progress, AnUnreadableFileIsKeptBesideAndStartsAfresh) {
-    for (const char* text : {R"({"puzzleStates":[ {"prog)", "noise", R"({"puzzleStates": "x"})",
-                             R"({"puzzleStates": [{}], "puzzlesCompleted": [{"puzzleType": "X42"}]})"}) {
+    const std::vector<std::string> texts{
+        R"({"puzzleStates":[ {"prog)", "noise", R"({"puzzleStates": "x"})",
+        R"({"puzzleStates": [{}], "puzzlesCompleted": [{"puzzleType": "X42"}]})",
+        R"({"puzzleStates":[  ], "puzzlesCompleted":[  ])"};
+    for (const std::string& text : texts) {
         PutFile("puzzleStates", text);
         const auto states = QLPuzzleStatesModel::Load();
         EXPECT_TRUE(states->puzzles.empty());
         Utility::SavePuzzleStatesLocally(*states);
         EXPECT_EQ(File("puzzleStates.damaged"), text);
+    }
+    // Each damage is kept, newest first.
+    for (std::size_t age = 1; age <= texts.size(); ++age) {
+        EXPECT_EQ(platform::ReadFile(platform::DamagedCopy(PathOf("puzzleStates"), static_cast<int>(age))),
+                  texts[texts.size() - age]);
     }
 }
 
