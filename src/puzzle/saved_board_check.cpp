@@ -89,7 +89,6 @@ void BringWithinReach(RestoredGroup& group, const BoardGrid& grid) {
 }  // namespace
 
 QLGameStateModel ReadSavedBoard(const std::string& text) {
-    if (std::ranges::count(text, '{') != std::ranges::count(text, '}')) throw JsonError("it is cut short");
     const JsonNode document = JsonNode::ParseDocument(text);
     CheckNumbers(document.AsObject(), {"timeSpent"}, false);
     for (const JsonNode& group : document["tileGroups"].AsList()) {

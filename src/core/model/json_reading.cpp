@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "core/model/json.h"
@@ -10,6 +12,9 @@ namespace {
 
 /// Copying, writing and freeing a tree recurse, so its depth has to fit the stack.
 constexpr std::size_t MAX_DEPTH = 512;
+/// Objects up to this size look for a repeated key among the keys before it; larger ones use a KeyTable, so
+/// that reading stays linear in the text however many keys an object has.
+constexpr std::size_t SEARCHED_KEYS = 16;
 
 /// Takes the UTF-16 code units off the front of `text`, each written as a backslash, "u" and four hexadecimal
 /// digits.
@@ -42,6 +47,29 @@ bool IsPlainInQuotes(char c) {
     return c != '"' && c != '\\' && c != '\r' && c != '\n';
 }
 
+/// The entries of a large object by key: open addressing over their places, at most half full, so that a key
+/// costs about one look into a table that fits the cache far better than a node per key would.
+class KeyTable {
+public:
+    static constexpr std::uint32_t NONE = std::numeric_limits<std::uint32_t>::max();
+
+    explicit KeyTable(std::size_t keys) : places(std::bit_ceil(2 * keys), NONE), mask(places.size() - 1) {
+        if (keys >= NONE) throw JsonError("JSON Parse: An object holds too many keys");
+    }
+
+    /// The place of the entry with this key, or a slot holding NONE that can take its place.
+    std::uint32_t& PlaceOf(std::string_view key, std::span<const JsonNode::Entry> entries) {
+        for (std::size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask) {
+            std::uint32_t& place = places[slot];
+            if (place == NONE || entries[place].key == key) return place;
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> places;
+    std::size_t mask;
+};
+
 }  // namespace
 
 class JsonNode::Reader {
@@ -53,8 +81,8 @@ public:
 
     JsonNode Read() {
         while (!rest.empty()) ReadOutsideQuotes(Take());
-        token.clear();
-        while (!open.empty()) Close();
+        // A text cut short after a whole value would otherwise read as sound and lose what followed.
+        if (!open.empty()) throw JsonError("JSON Parse: The text ends before its brackets close");
         return std::move(document);
     }
 
@@ -159,14 +187,39 @@ private:
         const auto children = std::span(pending).subspan(container.firstChild);
         JsonNode node;
         if (container.isObject) {
-            node.value.emplace<std::vector<Entry>>().reserve(children.size());
-            for (Entry& child : children) node.Set(std::move(child.key), std::move(child.node));
+            AssembleEntries(children, node.value.emplace<std::vector<Entry>>());
         } else {
             node.value.emplace<std::vector<JsonNode>>().reserve(children.size());
             for (Entry& child : children) node.Add(std::move(child.node));
         }
         pending.resize(container.firstChild);
         return node;
+    }
+
+    /// A key met again replaces the node of its first entry, which keeps its place.
+    static void AssembleEntries(std::span<Entry> children, std::vector<Entry>& entries) {
+        entries.reserve(children.size());
+        if (children.size() <= SEARCHED_KEYS) {
+            for (Entry& child : children) {
+                PlaceEntry(entries, std::ranges::find(entries, child.key, &Entry::key) - entries.begin(),
+                           child);
+            }
+            return;
+        }
+        KeyTable table(children.size());
+        for (Entry& child : children) {
+            std::uint32_t& place = table.PlaceOf(child.key, entries);
+            if (place == KeyTable::NONE) place = static_cast<std::uint32_t>(entries.size());
+            PlaceEntry(entries, place, child);
+        }
+    }
+
+    static void PlaceEntry(std::vector<Entry>& entries, std::size_t place, Entry& child) {
+        if (place < entries.size()) {
+            entries[place].node = std::move(child.node);
+        } else {
+            entries.push_back(std::move(child));
+        }
     }
 
     std::string_view rest, takenKey;

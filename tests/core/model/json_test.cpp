@@ -1,5 +1,6 @@
 #include "core/model/json.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,16 +42,35 @@ TEST(Json, ReadsLeniently) {
         {R"(["{[:,]} \/\q\uZZ", a\,b])", R"([ "{[:,]} /quZZ", "ab" ])"},
         {R"(["\u00e9\uD83E\uDDE9!"])", R"([ "é🧩!" ])"},
         {"[\"two\r\nlines\"]", R"([ "twolines" ])"},
-        {R"({"open":[1, 2)", R"({"open":[ "1" ]})"},
     };
     for (const auto& [text, stored] : cases) EXPECT_EQ(JsonNode::Parse(text).ToString(), stored) << text;
     EXPECT_FALSE(JsonNode::Parse("no, bracket").Exists());
     EXPECT_THROW(JsonNode::ParseDocument("no bracket"), JsonError);
 }
 
+TEST(Json, RepeatedKeysKeepTheirFirstPlaceInObjectsOfAnySize) {
+    for (const int keys : {3, 16, 17, 2000}) {
+        std::string text = "{";
+        JsonNode expected = JsonNode::Object();
+        for (int value = 0; value < 3 * keys; ++value) {
+            // Every key comes three times, the second round in reverse.
+            const int round = value / keys, place = value % keys;
+            const std::string key = fmt::format("k{}", round == 1 ? keys - 1 - place : place);
+            text += fmt::format("{}\"{}\":\"{}\"", value ? ", " : "", key, value);
+            expected.Set(key, std::to_string(value));
+        }
+        EXPECT_EQ(JsonNode::Parse(text + "}").ToString(), expected.ToString()) << keys;
+    }
+}
+
 TEST(Json, NamesWhatIsWrong) {
     EXPECT_THAT([] { JsonNode::Parse("{}]"); },
                 ThrowsMessage<JsonError>(StrEq("JSON Parse: Too many closing brackets")));
+    for (const char* text : {R"({"open":[1, 2)", R"({"a":"1")", "[[]", R"([{"a":{}})"}) {
+        EXPECT_THAT([&] { JsonNode::Parse(text); },
+                    ThrowsMessage<JsonError>(StrEq("JSON Parse: The text ends before its brackets close")))
+            << text;
+    }
     for (const char* text : {R"({"a":"b)", R"({"a":"b\)", R"({"a":"\u00)"}) {
         EXPECT_THAT([&] { JsonNode::Parse(text); },
                     ThrowsMessage<JsonError>(StrEq("JSON Parse: Quotation marks seems to be messed up.")));
