@@ -37,6 +37,25 @@ bool KeptNothingAside(const Player& player, const std::string& name, const std::
     return !platform::IsFile(player.File(name + ".damaged"));
 }
 
+/// The first of everything in the built-in catalogue: a category, a pack with two pictures and a banner.
+std::string SmallCatalogue(const Player& player) {
+    const JsonNode builtIn = JsonNode::ParseDocument(player->device.ReadResource("metaData.json").value());
+    const auto listOf = [](const JsonNode& item) {
+        JsonNode list = JsonNode::Array();
+        list.Add(item);
+        return list;
+    };
+    JsonNode pack = builtIn["Categories"][0]["subcategories"][0];
+    JsonNode pictures = listOf(pack["imagesData"][0]);
+    pictures.Add(pack["imagesData"][1]);
+    pack.Set("imagesData", pictures);
+    JsonNode category = builtIn["Categories"][0];
+    category.Set("subcategories", listOf(pack));
+    return JsonNode::Object(
+               {{"Categories", listOf(category)}, {"Promotions", listOf(builtIn["Promotions"][0])}})
+        .ToString();
+}
+
 /// Plays a little, so that every file holds something of each kind that it can hold.
 void FillTheFiles(Player& player) {
     StartPuzzle(player);
@@ -51,6 +70,7 @@ void FillTheFiles(Player& player) {
     recommendations.SetBrowsingHistory("palette", 12.5);
     recommendations.InitRecommendations();
     recommendations.UpdateRecommendationState();
+    Utility::SaveMetaDataLocally(SmallCatalogue(player));
     platform::Prefs().Save();
 }
 
@@ -102,14 +122,13 @@ TEST(CutFiles, NoCutOfAStoredFilePassesForTheWholeFile) {
 /// What the server sends, read before it is cached. Only white space may follow the document.
 TEST(CutFiles, NoCutOfAServerDocumentPassesForTheWholeDocument) {
     Player player{{.launch = [] {}}};
-    const std::pair<const char*, std::function<void(const std::string&)>> documents[]{
-        // The catalogue's records would only slow this down: they take the tree that the reader gives.
-        {"metaData.json", [](const std::string& text) { JsonNode::ParseDocument(text); }},
-        {"gameConfig.json",
+    const std::tuple<const char*, std::string, std::function<void(const std::string&)>> documents[]{
+        {"the catalogue", SmallCatalogue(player),
+         [](const std::string& text) { [[maybe_unused]] const QLMetaDataModel catalogue(text); }},
+        {"the configuration", player->device.ReadResource("gameConfig.json").value(),
          [](const std::string& text) { QLConfigurationModel::PopulateConfigurations(text); }},
     };
-    for (const auto& [resource, read] : documents) {
-        const std::string whole = player->device.ReadResource(resource).value();
+    for (const auto& [resource, whole, read] : documents) {
         const std::size_t end = whole.find_last_not_of(" \t\r\n") + 1;
         int passed = 0;
         for (std::size_t length = 1; length < end; ++length) {
