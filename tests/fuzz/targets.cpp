@@ -44,8 +44,14 @@ class Json : public Target {
         } catch (const JsonError&) {
             return false;
         }
-        // Whatever was read can be stored and read again.
-        JsonNode::Parse(read.ToString());
+        // Whatever was read can be stored and read again, as it was; cut short, it cannot.
+        const std::string written = read.ToString();
+        Require(JsonNode::Parse(written).ToString() == written, "a stored text reads back otherwise");
+        try {
+            JsonNode::Parse(written.substr(0, input.size() % written.size()));
+            Require(input.size() % written.size() == 0, "a stored text cut short reads as sound");
+        } catch (const JsonError&) {
+        }
         return true;
     }
 };

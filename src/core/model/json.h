@@ -44,7 +44,7 @@ public:
     static JsonNode ArrayOf(std::span<const std::string> texts);
 
     /// Absent for a text without any bracket. Empty values are not kept, so they read back as absent.
-    /// Throws JsonError.
+    /// Throws JsonError, also for a text that ends with a bracket still open, as one cut short does.
     static JsonNode Parse(std::string_view text);
     /// The same, but throws when there is no document.
     static JsonNode ParseDocument(std::string_view text);

@@ -53,19 +53,23 @@ class KeyTable {
 public:
     static constexpr std::uint32_t NONE = std::numeric_limits<std::uint32_t>::max();
 
-    explicit KeyTable(std::size_t keys) : places(std::bit_ceil(2 * keys), NONE), mask(places.size() - 1) {
-        if (keys >= NONE) throw JsonError("JSON Parse: An object holds too many keys");
-    }
+    explicit KeyTable(std::size_t keys) : places(SlotsFor(keys), NONE), mask(places.size() - 1) {}
 
     /// The place of the entry with this key, or a slot holding NONE that can take its place.
     std::uint32_t& PlaceOf(std::string_view key, std::span<const JsonNode::Entry> entries) {
-        for (std::size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask) {
+        const std::size_t hash = std::hash<std::string_view>{}(key);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             std::uint32_t& place = places[slot];
             if (place == NONE || entries[place].key == key) return place;
         }
     }
 
 private:
+    static std::size_t SlotsFor(std::size_t keys) {
+        if (keys >= NONE) throw JsonError("JSON Parse: An object holds too many keys");
+        return std::bit_ceil(2 * keys);
+    }
+
     std::vector<std::uint32_t> places;
     std::size_t mask;
 };
