@@ -13,6 +13,7 @@
 #include "core/model/progress.h"
 #include "core/model/puzzle_states.h"
 #include "core/utility.h"
+#include "platform/damaged_copies.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "puzzle/game_play_manager.h"
@@ -34,7 +35,7 @@ struct StoredFile {
 /// Reads a file whose failures are kept aside, and answers whether none was.
 bool KeptNothingAside(const Player& player, const std::string& name, const std::function<void()>& read) {
     read();
-    return !platform::IsFile(player.File(name + ".damaged"));
+    return !platform::IsFile(platform::DamagedCopy(player.File(name)));
 }
 
 /// The first of everything in the built-in catalogue: a category, a pack with two pictures and a banner.
@@ -81,11 +82,15 @@ std::vector<StoredFile> StoredFiles(const Player& player) {
     const std::string savedBoard = Game().progressModel->GetFileNameForPuzzle({});
     return {
         keptAside(Utility::PUZZLE_STATES_FILE, [] { QLPuzzleStatesModel::Load(); }),
-        keptAside(savedBoard,
-                  [] {
-                      Game().RestartBoard();
-                      Director().GameStateManager()->LoadGameState(TheBoard(), *Game().progressModel);
-                  }),
+        {savedBoard,
+         [&player, savedBoard] {
+             Game().RestartBoard();
+             Director().GameStateManager()->LoadGameState(TheBoard(), *Game().progressModel);
+             const bool sound = !platform::IsFile(platform::DamagedCopy(player.File(savedBoard)));
+             // Whatever is refused leaves the board as freshly cut.
+             EXPECT_TRUE(sound || Groups().empty());
+             return sound;
+         }},
         keptAside(CloudProfile::CloudFileName, [] { CloudProfile::LoadProfile(); }),
         keptAside("archive.data", [] { ArchivedSubcategoriesController::GetArchivedSubcategories(); }),
         keptAside("BrowsingHistory", [] { Director().Recommendations()->InitRecommendations(); }),
@@ -106,14 +111,14 @@ TEST(CutFiles, NoCutOfAStoredFilePassesForTheWholeFile) {
         // An empty file is what a document looks like before it was ever written.
         std::vector<std::size_t> passed;
         for (std::size_t length = 1; length < whole.size(); ++length) {
-            platform::RemoveFile(path + ".damaged");
+            platform::RemoveFile(platform::DamagedCopy(path));
             platform::ReplaceFile(path, whole.substr(0, length), platform::Durability::Cached);
             if (read()) passed.push_back(length);
         }
         EXPECT_EQ(passed, std::vector<std::size_t>{})
             << name << ": " << passed.size() << " of " << whole.size() - 1 << " cuts read as sound";
 
-        platform::RemoveFile(path + ".damaged");
+        platform::RemoveFile(platform::DamagedCopy(path));
         platform::ReplaceFile(path, whole, platform::Durability::Cached);
         EXPECT_TRUE(read()) << name;
     }
