@@ -37,7 +37,7 @@ void ReadLargeObject(benchmark::State& state) {
     bench::Report({"JSON: read one object of 100,000 keys (best CPU time)", wholeTime, "ms", std::nullopt});
     bench::Report({"JSON: one object of 100,000 keys against one of 10,000", wholeTime / tenthTime, "x", 15});
 }
-BENCHMARK(ReadLargeObject)->Iterations(10);
+BENCHMARK(ReadLargeObject)->Iterations(15);
 
 }  // namespace
 }  // namespace quillory
