@@ -1,8 +1,10 @@
 /// Runs the benchmarks and prints their figures. The exit status is 1 when a target is missed.
 #include <cstdlib>
+#include <string_view>
 
 #include "figures.h"
 #include "platform/log.h"
+#include "platform/window_bench.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == bench::WINDOWED_GAME_OPTION)
+        return bench::RunWindowedGame(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     platform::RedirectLog([](platform::LogLevel level, std::string_view line) {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/app.h"
+#include "engine/desktop_loop.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/options.h"
 #include "platform/outside.h"
@@ -21,11 +22,7 @@ void Play(platform::Options options) {
 
     engine::App app(device);
     quillory::Launch();
-    while (!app.HasQuit()) {
-        const auto frame = device.WaitForFrame();
-        app.Update(frame.seconds, frame.input);
-        if (!app.Paused()) app.Draw();
-    }
+    engine::RunOnDesktop(app, device);
 }
 
 }  // namespace

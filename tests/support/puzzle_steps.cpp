@@ -20,6 +20,15 @@ constexpr const char* PACK = "Wanderlust";
 constexpr Vec2 FIRST_MOVE{-30, 0};
 constexpr float UNITS_PER_NOTCH = 200;
 
+void AwaitStill(Player& player, const Object& object) {
+    Vec2 last{-1};
+    player.WaitUntil(object.Path() + " is still", [&] {
+        return std::exchange(last, CentreOf(object)) == CentreOf(object) && !IsTweening(object);
+    });
+}
+
+}  // namespace
+
 void ChoosePuzzle(GameDirector& director, PuzzleChoice choice) {
     const auto& packs = director.MetaDataModel->_subCategoryModelList;
     director.currentSubcategory = *std::ranges::find(packs, PACK, &QLSubCategoryModel::SubCatName);
@@ -32,15 +41,6 @@ void ChoosePuzzle(GameDirector& director, PuzzleChoice choice) {
     director.timerEnabled = choice.timerEnabled;
     director.shadowsSupported = choice.puzzleType < QLPuzzleType::x288;
 }
-
-void AwaitStill(Player& player, const Object& object) {
-    Vec2 last{-1};
-    player.WaitUntil(object.Path() + " is still", [&] {
-        return std::exchange(last, CentreOf(object)) == CentreOf(object) && !IsTweening(object);
-    });
-}
-
-}  // namespace
 
 void RequestPuzzle(Player& player, PuzzleChoice choice, bool resume) {
     player.WaitFor("/Canvas - Collection");

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/game_director.h"
 #include "core/model/puzzle_type.h"
 #include "puzzle/board.h"
 #include "support/player.h"
@@ -17,6 +18,8 @@ using quillory::QLDataModel::QLPuzzleType;
 inline constexpr const char* PICTURE_ID = "Wanderlust_0";
 inline constexpr const char* PICTURE_FILE = "Wanderlust/images/0.jpg";
 
+/// Writes that picture and the choice into the director, as the collection and the set-up popup do.
+void ChoosePuzzle(quillory::GameDirector& director, PuzzleChoice choice);
 /// From the launch or the menus, asks the director for that game without going through the collection.
 void RequestPuzzle(Player& player, PuzzleChoice choice = {}, bool resume = false);
 /// Waits until the picture is cut and the board takes touches.
