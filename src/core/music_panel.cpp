@@ -1,5 +1,6 @@
 #include "core/music_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_director.h"
@@ -124,8 +125,9 @@ void MusicPanelController::PlayCurrentTrack() {
 Task MusicPanelController::WaitForEndOfTrack() {
     clipLength = MusicSource->Length();
     clipTimeInterval = 0;
+    // Checked again no sooner than the track could have ended, so that a still board can rest meanwhile.
     do {
-        co_await Seconds(END_CHECK_SECONDS);
+        co_await Seconds(std::max(END_CHECK_SECONDS, clipLength - clipTimeInterval));
     } while (clipTimeInterval < clipLength);
     NextOrPreviousButtonClick(true);
 }

@@ -1,6 +1,7 @@
 #include "engine/app.h"
 
 #include "engine/input/input_system.h"
+#include "engine/render/looks_changed.h"
 #include "engine/scene/world.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -21,13 +22,21 @@ void App::Update(double seconds, std::span<const platform::InputEvent> events) {
     if (hasQuit) return;
     if (!std::exchange(launched, true))
         World::Broadcast([](Component& each) { each.OnApplicationPause(false); });
-    world->AdvanceTime(paused ? 0 : seconds);
+    world->AdvanceTime(paused ? 0 : seconds, std::exchange(restAllowed, 0));
+    const std::uint64_t looksBefore = looksRevision;
     input->BeginFrame();
     for (const platform::InputEvent& event : events) Handle(event);
     PollServices();
     if (!paused) world->Simulate();
     if (world->quitRequested) FinishQuitting();
     world->Sweep();
+    busy = !events.empty() || looksRevision != looksBefore;
+}
+
+double App::SecondsToRest() {
+    if (hasQuit || busy) return restAllowed = 0;
+    // While paused only a resume matters, and that is input.
+    return restAllowed = paused ? NEVER : world->SecondsUntilDue();
 }
 
 bool App::Draw() {

@@ -28,6 +28,10 @@ public:
     void Update(double seconds, std::span<const platform::InputEvent> events = {});
     /// Answers whether anything had to be painted.
     bool Draw();
+    /// After a frame, how long the loop may sleep unless input comes: 0 while anything moves or was touched,
+    /// otherwise until a task, a delayed call or a tween is due. The next Update counts the time slept, up to
+    /// this, whole in game time.
+    double SecondsToRest();
 
     bool Paused() const { return paused; }
     bool HasQuit() const { return hasQuit; }
@@ -44,6 +48,10 @@ private:
     std::unique_ptr<InputSystem> input;
     std::unique_ptr<World> world;
     Renderer renderer;
+    /// What SecondsToRest allowed last.
+    double restAllowed = 0;
+    /// Something changed on screen or was touched in the last frame, so the next may well change too.
+    bool busy = true;
     bool launched = false;
     bool paused = false;
     bool hasQuit = false;

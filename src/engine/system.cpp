@@ -1,5 +1,7 @@
 #include "engine/system.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "platform/device.h"
 #include "platform/random.h"
@@ -12,6 +14,11 @@ const FrameTime& Time() {
 
 void SetTimeScale(float scale) {
     World::Get().time.scale = scale;
+}
+
+void FrameWithin(double seconds) {
+    World& world = World::Get();
+    world.frameWanted = std::min(world.frameWanted, world.time.now + seconds);
 }
 
 Vec2 ScreenSize() {

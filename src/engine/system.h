@@ -21,6 +21,10 @@ struct FrameTime {
 const FrameTime& Time();
 void SetTimeScale(float scale);
 
+/// For an update whose next change on screen no task or tween waits for, such as a clock that it shows: the
+/// frame loop, which rests while nothing moves, runs a frame within this much game time.
+void FrameWithin(double seconds);
+
 /// The world is this high whatever the screen, with its origin in the middle. Screen points are pixels from
 /// the lower left.
 inline constexpr float WORLD_HEIGHT = 1536;

@@ -33,6 +33,8 @@ void Timer::Update() {
     if (!timerStarted) return;
     if (IsHeld()) CalculatePausedDuration();
     Tick();
+    // The next second to show, even on a board where nothing else moves.
+    if (!IsHeld() && IsShown()) FrameWithin(std::floor(TimeElapsed) + 1 - TimeElapsed);
 }
 
 /// A message popup keeps the pieces out of reach as the pause menu does, so it stops the clock too.
@@ -44,7 +46,11 @@ bool Timer::IsHeld() const {
 
 void Timer::Tick() {
     TimeElapsed = static_cast<float>(Time().now - timeOffset - pausedDuration + previousTimeSpent);
-    if (!IsHeld()) timerLabel->SetText(GetFormatedTime());
+    if (!IsHeld() && IsShown()) timerLabel->SetText(GetFormatedTime());
+}
+
+bool Timer::IsShown() const {
+    return timerLabel->Owner().ActiveInHierarchy();
 }
 
 void Timer::CalculatePausedDuration() {

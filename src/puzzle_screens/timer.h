@@ -41,6 +41,7 @@ public:
 private:
     bool IsHeld() const;
     void Tick();
+    bool IsShown() const;
     void CalculatePausedDuration();
     void LayOut(bool withTimer);
 

@@ -22,6 +22,7 @@ public:
     void Request(const std::string& name, LoadMode mode, bool nextFrame);
     void LoadRequested();
     void LoadThoseDueThisFrame();
+    bool AnyLoadDue() const { return !requested.empty() || !dueNextFrame.empty(); }
     void DestroyEverything();
 
     std::map<std::string, Builder, std::less<>> sceneBuilders, templateBuilders;

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 #include "engine/system.h"
 
 namespace engine {
+
+double GameSecondsAsReal(double moment) {
+    const FrameTime& time = Time();
+    if (HasCome(moment, time.now)) return 0;
+    return time.scale > 0 ? (moment - time.now) / time.scale : NEVER;
+}
 
 RunningTask::RunningTask(Component& owner, StepKey key, Task task)
     : owner(owner),
@@ -82,6 +89,17 @@ void Scheduler::RunDue() {
         Guarded(call.call);
     }
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) tasks[i]->ResumeIfDue();
+}
+
+double Scheduler::SecondsUntilDue() const {
+    double soonest = NEVER;
+    for (const auto& call : calls) {
+        if (call->owner) soonest = std::min(soonest, GameSecondsAsReal(call->due));
+    }
+    for (const auto& task : tasks) {
+        if (!task->Ended()) soonest = std::min(soonest, task->wait.SecondsUntilOver());
+    }
+    return soonest;
 }
 
 void Scheduler::Sweep() {

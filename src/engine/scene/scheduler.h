@@ -18,6 +18,9 @@ constexpr bool HasCome(double moment, double now) {
     return now + 1e-5 >= moment;
 }
 
+/// The real seconds until that moment of game time: none once it has come, and never while time stands still.
+double GameSecondsAsReal(double moment);
+
 struct RunningTask : Referable {
     RunningTask(Component& owner, StepKey key, Task task);
 
@@ -51,6 +54,8 @@ public:
     void CancelCalls(const Referable& owner, std::optional<StepKey> key);
 
     void RunDue();
+    /// In real seconds; see World::SecondsUntilDue.
+    double SecondsUntilDue() const;
     /// Frees what has ended. Never called while a task or a call runs.
     void Sweep();
 

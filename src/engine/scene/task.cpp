@@ -1,5 +1,7 @@
 #include "engine/scene/task.h"
 
+#include <algorithm>
+
 #include "engine/scene/scheduler.h"
 #include "engine/system.h"
 
@@ -31,6 +33,11 @@ std::coroutine_handle<> Task::Return::await_suspend(Handle finished) noexcept {
 bool Wait::IsOver() const {
     if (condition) return condition();
     return HasCome(gameTime, Time().now) && HasCome(realTime, Time().realNow);
+}
+
+double Wait::SecondsUntilOver() const {
+    if (condition) return 0;
+    return std::max(GameSecondsAsReal(gameTime), std::max(0.0, realTime - Time().realNow));
 }
 
 void Wait::await_suspend(Task::Handle waiting) {

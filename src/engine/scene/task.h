@@ -71,6 +71,8 @@ public:
         : gameTime(gameTime), realTime(realTime), condition(std::move(condition)) {}
 
     bool IsOver() const;
+    /// Real seconds from now; 0 for a frame or a condition, which is tested every frame.
+    double SecondsUntilOver() const;
 
     bool await_ready() const { return condition && condition(); }
     void await_suspend(Task::Handle waiting);

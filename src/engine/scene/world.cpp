@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/statics.h"
@@ -39,8 +40,9 @@ World& World::Get() {
     return *current;
 }
 
-void World::AdvanceTime(double seconds) {
-    const double gameSeconds = std::min(seconds, LONGEST_GAME_STEP) * time.scale;
+void World::AdvanceTime(double seconds, double rested) {
+    rested = std::clamp(rested, 0.0, seconds);
+    const double gameSeconds = (std::min(seconds - rested, LONGEST_GAME_STEP) + rested) * time.scale;
     time.delta = static_cast<float>(gameSeconds);
     time.realDelta = static_cast<float>(seconds);
     time.now += gameSeconds;
@@ -49,6 +51,7 @@ void World::AdvanceTime(double seconds) {
 }
 
 void World::Simulate() {
+    frameWanted = NEVER;
     scenes.LoadThoseDueThisFrame();
     RunStarts();
     RunUpdates(updating, &Component::Update);
@@ -83,6 +86,12 @@ void World::Sweep() {
     std::exchange(graveyard, {}).clear();
     DropEmpty(updating);
     DropEmpty(lateUpdating);
+}
+
+double World::SecondsUntilDue() const {
+    if (!awaitingStart.empty() || scenes.AnyLoadDue()) return 0;
+    const double wanted = time.scale > 0 ? (frameWanted - time.now) / time.scale : NEVER;
+    return std::max(0.0, std::min({wanted, scheduler.SecondsUntilDue(), tweens.SecondsUntilDue()}));
 }
 
 void World::Broadcast(const std::function<void(Component&)>& hook) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 namespace engine {
 
+inline constexpr double NEVER = std::numeric_limits<double>::infinity();
+
 class World {
 public:
     World();
@@ -21,11 +24,16 @@ public:
     static bool Exists();
     static World& Get();
 
-    void AdvanceTime(double seconds);
+    /// `rested` of the seconds were a rest that the loop took because nothing was due: unlike a stall, it
+    /// counts whole in game time.
+    void AdvanceTime(double seconds, double rested = 0);
     /// Starts, updates, due tasks and tweens, late updates.
     void Simulate();
     /// Frees what was destroyed, and the work that ended with it.
     void Sweep();
+    /// The real seconds until a task, a delayed call, a tween or a scene load needs a frame: 0 when the
+    /// next frame does, infinity when nothing waits for time.
+    double SecondsUntilDue() const;
     /// Calls a hook of every awake component on an active object.
     static void Broadcast(const std::function<void(Component&)>& hook);
 
@@ -42,6 +50,8 @@ public:
     Event<> lowMemory;
     std::vector<Ref<Component>> awaitingStart;
     bool quitRequested = false;
+    /// The game time by which an update has asked for a frame; see FrameWithin.
+    double frameWanted = NEVER;
 
 private:
     void RunStarts();

@@ -63,6 +63,8 @@ void Animation::OnEnable() {
 
 void Animation::Update() {
     if (queue.empty()) return;
+    // A clip may hold still for a while before a message or a change.
+    FrameWithin(0);
     const Clip& clip = *queue.front();
     const unsigned playing = beginnings;
     const float before = std::exchange(time, time + Time().delta);

@@ -38,6 +38,19 @@ void TweenList::Advance() {
     forEachAwake(Step);
 }
 
+/// One that has begun moves every frame; one that is paused with its target waits for something else.
+double TweenList::SecondsUntilDue() const {
+    double soonest = NEVER;
+    for (const auto& tween : tweens) {
+        if (tween->Ended() || !tween->target->ActiveInHierarchy()) continue;
+        if (tween->begun) return 0;
+        const double left = tween->delay - tween->elapsed;
+        soonest =
+            std::min(soonest, tween->realTime ? std::max(0.0, left) : GameSecondsAsReal(Time().now + left));
+    }
+    return soonest;
+}
+
 void TweenList::BeginIfDue(Tweening& tween) {
     tween.elapsed += tween.realTime ? Time().realDelta : Time().delta;
     if (tween.begun || !HasCome(tween.delay, tween.elapsed)) return;

@@ -15,6 +15,8 @@ public:
     bool Any(const Object& target) const;
 
     void Advance();
+    /// In real seconds; see World::SecondsUntilDue.
+    double SecondsUntilDue() const;
     void Sweep();
 
 private:

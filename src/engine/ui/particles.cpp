@@ -33,6 +33,7 @@ void Particles::Emit() {
 void Particles::Update() {
     const float seconds = Time().delta;
     for (owed += recipe.perSecond * seconds; owed >= 1; --owed) Emit();
+    if (recipe.perSecond > 0) FrameWithin((1 - owed) / recipe.perSecond);
     if (particles.empty()) return;
     for (Particle& each : particles) {
         each.age += seconds;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -15,11 +16,9 @@ namespace platform {
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60;
-/// After this long with no input, painting or transfer, frames come slowly until there is some.
-constexpr double IDLE_AFTER_SECONDS = 0.5;
-/// Slept on top of an ordinary frame's wait, unless input comes.
-constexpr int IDLE_EXTRA_MILLISECONDS = 33;
-constexpr int PAUSED_EXTRA_MILLISECONDS = 250;
+/// The longest rest, so that a reminder falls due and a closing signal is heard on time without a frame
+/// that the game asked for.
+constexpr double LONGEST_REST_SECONDS = 1;
 constexpr int CLOSING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
 std::atomic<bool> closingSignalled = false;
@@ -49,8 +48,7 @@ DesktopDevice::DesktopDevice(const VideoSystem&, DeviceOptions options)
     : Device(std::move(options)),
       reader(std::make_unique<InputReader>(screen)),
       lastFrame(Now()),
-      nextFrame(lastFrame),
-      lastActivity(lastFrame) {
+      nextFrame(lastFrame) {
     for (const int signal : CLOSING_SIGNALS) std::signal(signal, OnClosingSignal);
     clock = CreateSystemClock();
     sharing = CreateDesktopSharing();
@@ -69,14 +67,13 @@ void DesktopDevice::KeepAwake(bool awake) {
     SDL_EnableScreenSaver();
 }
 
-DesktopDevice::Frame DesktopDevice::WaitForFrame() {
-    Sleep();
+DesktopDevice::Frame DesktopDevice::WaitForFrame(double restSeconds) {
+    Sleep(restSeconds);
     const bool wasPaused = IsPaused();
     Frame frame{ReadInput()};
     if (IsPaused() != wasPaused) soundCard->Suspend(IsPaused());
 
     const double now = Now();
-    if (!frame.input.empty() || http->AnyInFlight()) lastActivity = now;
     frame.seconds = static_cast<float>(wasPaused ? FRAME_SECONDS : now - lastFrame);
     lastFrame = now;
     // A frame that came late starts the beat afresh.
@@ -89,15 +86,14 @@ bool DesktopDevice::IsPaused() const {
     return reader->IsPaused();
 }
 
-void DesktopDevice::Sleep() {
-    if (window->TakePainted()) lastActivity = lastFrame;
+/// Never sooner than the beat, so that a stream of input makes no more frames than an animation does.
+void DesktopDevice::Sleep(double restSeconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - Now()));
-    if (closingSignalled) return;
-    if (IsPaused()) {
-        SDL_WaitEventTimeout(nullptr, PAUSED_EXTRA_MILLISECONDS);
-    } else if (lastFrame - lastActivity > IDLE_AFTER_SECONDS) {
-        SDL_WaitEventTimeout(nullptr, IDLE_EXTRA_MILLISECONDS);
-    }
+    if (closingSignalled || restSeconds <= 0 || http->AnyInFlight()) return;
+    const double wakeAt = lastFrame + std::min(restSeconds, LONGEST_REST_SECONDS);
+    // Rounded up, since a wake a little early would find nothing due and rest again.
+    const int milliseconds = static_cast<int>(std::ceil(1000 * (wakeAt - Now())));
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 std::vector<InputEvent> DesktopDevice::ReadInput() {

@@ -29,20 +29,21 @@ public:
 
     void KeepAwake(bool awake) override;
 
-    /// Sleeps until the next frame is due: 60 a second, and fewer once nothing has happened for a while.
-    Frame WaitForFrame();
+    /// Sleeps until the next frame is due: 60 a second while anything moves or a transfer runs, and otherwise
+    /// after `restSeconds`, or sooner when input comes.
+    Frame WaitForFrame(double restSeconds = 0);
     /// From a Pause event until a Resume event.
     bool IsPaused() const;
 
 private:
-    void Sleep();
+    void Sleep(double restSeconds);
     std::vector<InputEvent> ReadInput();
 
     Window* window = nullptr;
     SoundCard* soundCard = nullptr;
     std::unique_ptr<InputReader> reader;
     /// Seconds on the steady clock.
-    double lastFrame, nextFrame, lastActivity;
+    double lastFrame, nextFrame;
 };
 
 }  // namespace platform

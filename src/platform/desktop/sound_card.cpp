@@ -31,7 +31,11 @@ SoundCard::SoundCard() {
                                .userdata = &mixer};
     snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) card = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (!card) Log("Playing without sound: {}", SDL_GetError());
+    if (!card) {
+        Log("Playing without sound: {}", SDL_GetError());
+        // Its thread would go on looking for a card several times a second.
+        if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Suspend(false);
 }
 

@@ -71,7 +71,6 @@ Window::Handle Window::CreateHandle(const Screen& screen, Uint32 flags) {
 }
 
 void Window::Paint(std::span<const Quad> quads, std::span<const Area> changed) {
-    painted = true;
     Present(quads, changed);
 }
 

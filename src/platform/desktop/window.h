@@ -27,8 +27,6 @@ public:
 
     /// Call when the window was resized or uncovered.
     void Refit();
-    /// Whether anything was painted since the last call.
-    bool TakePainted() { return std::exchange(painted, false); }
     /// In the units that the pointer's position comes in, which need not be pixels.
     SDL_Point Size() const;
 
@@ -53,7 +51,6 @@ private:
 
     Screen screen;
     bool repaintRequested = false;
-    bool painted = false;
 };
 
 inline SDL_Rect ToRect(const Area& area) {
