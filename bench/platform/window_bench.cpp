@@ -50,6 +50,8 @@ constexpr int MOVES = 600;
 constexpr double MOVE_SECONDS = 1.0 / 60;
 constexpr float CIRCLE_RADIUS = 60;
 constexpr int CIRCLES = 10;
+/// The sound card's thread mixes and decodes; it is counted apart from the game's work.
+constexpr std::string_view SOUND_THREADS = "SDLAudio";
 
 // --- The game's side: a real window, the game's own frame loop, and a line on where to touch.
 
@@ -112,12 +114,15 @@ public:
         return Ended();
     }
 
-    /// Of all its threads, as the scheduler counts it.
-    double CpuSeconds() const {
+    /// Of its threads, as the scheduler counts it: those whose names begin so, or all but those.
+    double CpuSeconds(std::string_view threads = "", bool named = false) const {
         double total = 0;
         const std::string tasks = fmt::format("/proc/{}/task", pid);
         std::error_code ignored;
         for (const auto& task : std::filesystem::directory_iterator(tasks, ignored)) {
+            std::string name;
+            std::ifstream(task.path() / "comm") >> name;
+            if (!threads.empty() && name.starts_with(threads) != named) continue;
             double nanoseconds = 0;
             std::ifstream(task.path() / "schedstat") >> nanoseconds;
             total += nanoseconds / 1e9;
@@ -179,7 +184,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) 
     for (char** each = environ; *each; ++each) {
         const std::string entry = *each;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "SDL_VIDEODRIVER") continue;
+        if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name.starts_with("SDL_")) continue;
         environment.push_back(entry);
     }
     return environment;
@@ -231,12 +236,22 @@ struct Mapping {
     }
 };
 
-/// Shares of the CPU, in percent, that the two programs take while `work` runs.
-std::pair<double, double> Percents(const Program& game, const Program& server, const auto& work) {
-    const double gameBefore = game.CpuSeconds(), serverBefore = server.CpuSeconds();
+struct Shares {
+    /// In percent of a core.
+    double game, sound, server;
+};
+
+/// What the game, its sound and the X server take while `work` runs.
+Shares SharesWhile(const Program& game, const Program& server, const auto& work) {
+    const auto sample = [&] {
+        return Shares{game.CpuSeconds(SOUND_THREADS, false), game.CpuSeconds(SOUND_THREADS, true),
+                      server.CpuSeconds()};
+    };
+    const Shares before = sample();
     const double seconds = Milliseconds(work) / 1000;
-    return {100 * (game.CpuSeconds() - gameBefore) / seconds,
-            100 * (server.CpuSeconds() - serverBefore) / seconds};
+    const Shares after = sample();
+    const auto percent = [&](double Shares::*part) { return 100 * (after.*part - before.*part) / seconds; };
+    return {percent(&Shares::game), percent(&Shares::sound), percent(&Shares::server)};
 }
 
 void Append(std::vector<std::string>& command, const std::vector<std::string>& more) {
@@ -254,7 +269,10 @@ void MeasureInAWindow(const std::string& scratch) {
 
     Pipe announcements;
     const int log = open((scratch + "/log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    Program game({"/proc/self/exe", WINDOWED_GAME_OPTION, scratch + "/data"}, environment,
+    // Sound is played, but on a card that SDL imitates, so that nothing is heard.
+    std::vector<std::string> gameEnvironment = environment;
+    gameEnvironment.emplace_back("SDL_AUDIODRIVER=dummy");
+    Program game({"/proc/self/exe", WINDOWED_GAME_OPTION, scratch + "/data"}, gameEnvironment,
                  announcements.ends[1], log);
     close(log);
     close(quiet);
@@ -265,10 +283,10 @@ void MeasureInAWindow(const std::string& scratch) {
     board >> word >> trayX >> trayY >> middleX >> middleY >> mapping.screenWidth >> mapping.screenHeight;
     std::this_thread::sleep_for(SETTLING);
 
-    const auto [stillGame, stillServer] =
-        Percents(game, server, [] { std::this_thread::sleep_for(MEASURED); });
-    Report({"Window: a still board of 550 pieces, the game", stillGame, "%", 0.1});
-    Report({"Window: a still board of 550 pieces, the X server", stillServer, "%"});
+    const Shares still = SharesWhile(game, server, [] { std::this_thread::sleep_for(MEASURED); });
+    Report({"Window: a still board of 550 pieces, the game", still.game, "%", 0.1});
+    Report({"Window: a still board of 550 pieces, its music", still.sound, "%"});
+    Report({"Window: a still board of 550 pieces, the X server", still.server, "%"});
 
     // Out of the tray to the left, which is a pull and not a scroll, and on to the middle of the board.
     std::vector<std::string> pull{"xdotool"};
@@ -289,10 +307,10 @@ void MeasureInAWindow(const std::string& scratch) {
                                        middleY + radius * static_cast<float>(std::cos(angle))));
         Append(circles, {"sleep", fmt::format("{:.4f}", MOVE_SECONDS)});
     }
-    const auto [dragGame, dragServer] = Percents(game, server, [&] { Output(circles, environment); });
+    const Shares drag = SharesWhile(game, server, [&] { Output(circles, environment); });
     Output({"xdotool", "mouseup", "1"}, environment);
-    Report({"Window: dragging a piece for 10 s, the game", dragGame, "%", 3});
-    Report({"Window: dragging a piece for 10 s, the X server", dragServer, "%", 1.8});
+    Report({"Window: dragging a piece for 10 s, the game", drag.game, "%", 3});
+    Report({"Window: dragging a piece for 10 s, the X server", drag.server, "%", 1.8});
     if (game.End() != 0)
         throw std::runtime_error("the game did not end well; its log is " + scratch + "/log");
 }
