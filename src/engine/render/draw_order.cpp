@@ -38,7 +38,8 @@ void PlaceChildren(const Object& parent, const Placement& outer, const Rect& out
         const Object& object = parent.Child(i);
         if (!object.ActiveSelf()) continue;
         const Graphic* graphic = IfEnabled(object.parts.graphic);
-        if (!graphic && object.ChildCount() == 0) continue;
+        // A board keeps hundreds of pieces hidden in their groups while they wait in the tray.
+        if (!graphic && !object.HasActiveChildren()) continue;
 
         Placement placement{graphic, outer.toWorld * object.ToParent(outer.rect),
                             object.RectWithin(outer.rect), outer.inherited};

@@ -33,6 +33,7 @@ std::string Object::Path() const {
 
 Object& Object::AddChild(std::string childName) {
     Object& child = *children.emplace_back(std::make_unique<Object>(std::move(childName)));
+    ++activeChildren;
     child.parent = this;
     child.Rehang(*this, false);
     child.activeInHierarchy = activeInHierarchy;
@@ -45,6 +46,7 @@ void Object::SetParent(Object& newParent, Keep keep) {
     if (newParent.destroyed) return Destroy();
     if (newParent.IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
     newParent.children.push_back(LeaveParent());
+    if (activeSelf) ++newParent.activeChildren;
     parent = &newParent;
     Rehang(newParent, keep == Keep::PlaceOnScreen);
     RefreshActivity();
@@ -55,6 +57,7 @@ void Object::DontDestroyOnLoad() {
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
+    if (activeSelf) --parent->activeChildren;
     return Extract(parent->children, this);
 }
 
@@ -98,6 +101,7 @@ void Object::SetSiblingIndex(int index) {
     if (index == SiblingIndex()) return;
     std::unique_ptr<Object> self = LeaveParent();
     parent->children.insert(parent->children.begin() + index, std::move(self));
+    if (activeSelf) ++parent->activeChildren;
 }
 
 void Object::SetAsLastSibling() {

@@ -61,6 +61,8 @@ public:
     void SetParent(Object& newParent, Keep keep = Keep::PlaceOnScreen);
     Object& AddChild(std::string childName);
     int ChildCount() const { return static_cast<int>(children.size()); }
+    /// Whether any child is active itself, which a walk can know without visiting them all.
+    bool HasActiveChildren() const { return activeChildren > 0; }
     Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     /// A snapshot, safe to walk while children come and go.
     std::vector<Object*> Children() const;
@@ -157,6 +159,8 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;
+    /// Of `children`, those whose `activeSelf` is set.
+    int activeChildren = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 namespace engine {
 
 void Object::SetActive(bool active) {
-    if (Change(activeSelf, active)) RefreshActivity();
+    if (!Change(activeSelf, active)) return;
+    if (parent) parent->activeChildren += active ? 1 : -1;
+    RefreshActivity();
 }
 
 /// Every flag is right before the first hook runs, and all wake before any is enabled.
