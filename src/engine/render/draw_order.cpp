@@ -13,6 +13,8 @@ namespace {
 constexpr float OVERHANG = 32;
 /// Graphics this far out of view get ready to be drawn: several frames of a brisk fling.
 constexpr float LOOK_AHEAD = 512;
+/// How many children ahead of the one being placed are fetched.
+constexpr int PREFETCH_AHEAD = 8;
 
 template <class T>
 const T* IfEnabled(const Ref<T>& part) {
@@ -35,6 +37,7 @@ void ApplyCanvas(const Canvas& canvas, Placement& placement) {
 void PlaceChildren(const Object& parent, const Placement& outer, const Rect& outerReach,
                    std::vector<Placement>& placements) {
     for (int i = 0, count = parent.ChildCount(); i < count; ++i) {
+        parent.PrefetchChild(i + PREFETCH_AHEAD);
         const Object& object = parent.Child(i);
         if (!object.ActiveSelf()) continue;
         const Graphic* graphic = IfEnabled(object.parts.graphic);

@@ -63,6 +63,11 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Whether any child is active itself, which a walk can know without visiting them all.
     bool HasActiveChildren() const { return activeChildren > 0; }
+    /// Has the processor fetch what a walk reads first of a child, so that a walk over hundreds of them
+    /// does not wait for each in turn. Past the last child it does nothing.
+    void PrefetchChild(int index) const {
+        if (index < ChildCount()) __builtin_prefetch(&children[static_cast<std::size_t>(index)]->activeSelf);
+    }
     Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     /// A snapshot, safe to walk while children come and go.
     std::vector<Object*> Children() const;
