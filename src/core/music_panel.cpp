@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_director.h"
+#include "core/sound_fx_manager.h"
 
 namespace quillory {
 namespace {
@@ -16,6 +17,7 @@ constexpr float END_CHECK_SECONDS = 0.01f;
 }  // namespace
 
 void MusicPanelButton::Switch() {
+    PlayClick();
     State = State == on ? off : on;
     musicPanelController->MusicPanelButtonClick(*this);
     UpdateVisualState();
@@ -55,8 +57,14 @@ void MusicPanelController::MusicPanelButtonClick(const MusicPanelButton& button)
 }
 
 void MusicPanelController::PlayPauseButtonClick() {
+    PlayClick();
     Apply([&] { Player->PlayPauseButtonClick(); });
     Log("PlayPauseButtonClick {}", NameOf(Player->PlayerState));
+}
+
+void MusicPanelController::OnSkipTapped(bool next) {
+    PlayClick();
+    NextOrPreviousButtonClick(next);
 }
 
 void MusicPanelController::NextOrPreviousButtonClick(bool next) {

@@ -50,6 +50,8 @@ public:
     void MusicPanelButtonClick(const MusicPanelButton& button);
     void PlayPauseButtonClick();
     void NextOrPreviousButtonClick(bool next);
+    /// The skip buttons' taps: a click, then NextOrPreviousButtonClick, which the end of a track calls too.
+    void OnSkipTapped(bool next);
     /// Undoes the fade that a win begins.
     void RestoreVolume();
 

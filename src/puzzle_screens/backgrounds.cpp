@@ -1,6 +1,7 @@
 #include "puzzle_screens/backgrounds.h"
 
 #include "core/constants.h"
+#include "core/sound_fx_manager.h"
 #include "core/utility.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/device.h"
@@ -43,6 +44,7 @@ void QLBackgroundCellScript::PopulateCell() {
 }
 
 void QLBackgroundCellScript::Click() {
+    PlayClick();
     const Ref<Object> background = FindWithTag("Background");
     background->Require<Image>().SetTexture(BackgroundPicture(Owner().Name()));
     UnloadUnusedAssets();
@@ -51,6 +53,7 @@ void QLBackgroundCellScript::Click() {
 }
 
 void BackgroundImageColorButton::ChangeColor() {
+    PlayClick();
     const Color swatch = Owner().Require<Image>().GetColor();
     const Ref<QLSetGameBackground> background = FindComponent<QLSetGameBackground>();
     background->texture->SetColor(swatch);

@@ -64,12 +64,18 @@ TEST(Clicks, OneForEachTapOverTheBoard) {
                              {"resume", TapOn("Button - Resume")},
                              {"menu", TapOn("Button - Game Menu")},
                              {"music", TapTextOf("MUSIC")},
+                             {"next track", TapOn("Button - Next")},
+                             {"previous track", TapOn("Button - Previous")},
+                             {"a track's tick", TapTextOf("Serenity")},
+                             {"play or pause", TapOn("Button - Play Pause")},
                              {"music's close", TapOn("Panel - Music/Button - Close")},
                              {"menu", TapOn("Button - Game Menu")},
                              {"music", TapTextOf("MUSIC")},
                              {"beside the music", TapBeside()},
                              {"menu", TapOn("Button - Game Menu")},
                              {"background", TapTextOf("BACKGROUND")},
+                             {"a picture of the table", TapOn("Backgrounds/Content/7")},
+                             {"a tint", TapOn("Swatch - #A9CBEE")},
                              {"background's close", TapOn("Panel - Background/Button - Close")},
                              {"menu", TapOn("Button - Game Menu")},
                              {"background", TapTextOf("BACKGROUND")},
@@ -131,6 +137,12 @@ TEST(Clicks, OneForEachTapInTheMenusAndTheStore) {
     AwaitStore(player);
     ExpectClicks(player, {{"a pack of the player's", [](Player& p) { TapTile(p, "wanderlust"); }}});
     FrontCell(player);
+    ExpectClicks(player, {
+                             {"zoom", TapOn("Button - Zoom")},
+                             {"zoom's close", TapOn("Zoom Panel/Button - Close")},
+                             {"zoom", TapOn("Button - Zoom")},
+                             {"the zoomed picture", TapOn("Zoom Panel")},
+                         });
     ExpectClicks(player, {
                              // A chosen picture has a sound of its own.
                              {"a picture", [](Player& p) { p->Tap(CentreOf(FrontCell(p))); }, 0},

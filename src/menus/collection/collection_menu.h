@@ -135,7 +135,10 @@ public:
 
     // The zoom.
     void OnZoomButtonPressed();
+    /// Closes the zoom, without a sound: the back key and a push notification close it too.
     void RemoveZoomedImage();
+    /// The zoom's own taps: a click, then RemoveZoomedImage.
+    void OnZoomCloseTapped();
 
 private:
     void OpenPack(PackPtr pack, bool isWait);

@@ -44,6 +44,11 @@ void QLMyCollectionMenu::ZoomImageBackgroundAlpha(float alpha) {
     zoomPanel->Require<CanvasGroup>().SetAlpha(alpha);
 }
 
+void QLMyCollectionMenu::OnZoomCloseTapped() {
+    PlayClick();
+    RemoveZoomedImage();
+}
+
 void QLMyCollectionMenu::RemoveZoomedImage() {
     cam->SetDepth(DEPTH_NORMAL);
     StopTweens(*zoomPanel);

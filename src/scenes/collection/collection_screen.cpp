@@ -185,7 +185,7 @@ void AddDownloadLook(Object& panel, Menu& menu) {
 void AddZoom(Object& panel, Menu& menu) {
     Object& zoom = Blocker(panel, "Zoom Panel", Whole(), theme::INK).Owner();
     zoom.Add<CanvasGroup>();
-    zoom.Add<Button>().OnTap(menu, &Menu::RemoveZoomedImage);
+    zoom.Add<Button>().OnTap(menu, &Menu::OnZoomCloseTapped);
 
     // The picture takes its native size, which on an SD device is half.
     const float scale = ZOOM_HEIGHT / HD_PICTURE_HEIGHT * (Utility::IsHDDevice() ? 1.0f : 2.0f);
@@ -198,7 +198,7 @@ void AddZoom(Object& panel, Menu& menu) {
 
     IconButton(zoom, "Button - Close", At(anchor::TOP_RIGHT, {-2 * STEP, -24}, Vec2(FINGER)), Icon::Close,
                tone::ON_INK)
-        .OnTap(menu, &Menu::RemoveZoomedImage);
+        .OnTap(menu, &Menu::OnZoomCloseTapped);
     menu.zoomPanel = zoom;
     zoom.SetActive(false);
 }

@@ -40,10 +40,10 @@ void AddTrack(Object& card, Music& music, MusicTrackId track, std::string clip) 
 void AddTransport(Object& card, Music& music) {
     const auto at = [](float x) { return At(anchor::BOTTOM, {x, CARD_MARGIN}, Vec2(PLAY_DIAMETER)); };
     IconButton(card, "Button - Previous", at(-SKIP_X), Icon::Previous, tone::ON_PAPER).OnTap(music, [&music] {
-        music.NextOrPreviousButtonClick(false);
+        music.OnSkipTapped(false);
     });
     IconButton(card, "Button - Next", at(SKIP_X), Icon::Next, tone::ON_PAPER).OnTap(music, [&music] {
-        music.NextOrPreviousButtonClick(true);
+        music.OnSkipTapped(true);
     });
 
     Object& look = Dress(
