@@ -58,10 +58,12 @@ void MenuButtonsCompletionScreen::MoveIcon(Object& icon, float outY, float secon
 }
 
 void MenuButtonsCompletionScreen::emailClick() {
+    PlayClick();
     ShareUtility::SendEmailWithAttachmentAnroid(GAME_TITLE, Director().puzzleImagePath);
 }
 
 void MenuButtonsCompletionScreen::downClick() {
+    PlayClick();
     if (alreadyImageSaved) return ShowPopup(PHOTO_LIBRARY_ALREADY_EXIST, ALERT_TITLE);
     const Permission permission = AskForStorage();
     if (permission == Permission::Denied) {

@@ -111,7 +111,8 @@ TEST(Clicks, OneForEachTapOnTheWinnerPanel) {
     AwaitWinnerPanel(player);
     ExpectClicks(player, {
                              {"share", TapOn("Button - Share")},
-                             {"save", TapOn("Button - Save"), 0},
+                             {"mail", TapOn("Button - Mail")},
+                             {"save", TapOn("Button - Save")},
                              {"ok to the saved picture", TapTextOf("OK")},
                              {"continue", TapTextOf("CONTINUE")},
                          });
