@@ -149,11 +149,13 @@ TEST_F(SocialConnect, OfflineSaysSoAndAsksNobody) {
     player.KillAndRelaunch();
     PressShop(player);
     OpenProfile(player);
+    const int clicks = player.Count("sound", "generalButton");
     player.TapText("CONNECT");
     EXPECT_FALSE(CanConnect());
     player.TapText("OK");
     player->Wait(1);
 
+    EXPECT_EQ(player.Count("sound", "generalButton") - clicks, 2) << "one a tap";
     EXPECT_TRUE(login.asked.empty());
     EXPECT_TRUE(CanConnect());
 }

@@ -20,6 +20,7 @@ bool IsSocialAccountConnected() {
 void QLProfileViewController::OnFacebookButtonPressed() {
     platform::SocialLogin* provider = platform::SocialLogin::Current();
     if (!provider) return;
+    PlayClick();
     SetConnectButtonsUsable(false);
     if (!Director().Network()->isConnected) {
         Tell(QLConstants::NO_INTERNET_CONNECTION, QLConstants::OH_NO_TITLE);
@@ -30,7 +31,6 @@ void QLProfileViewController::OnFacebookButtonPressed() {
 
 void QLProfileViewController::BeginConnect(platform::SocialLogin& provider) {
     _buttonPressed = true;
-    PlayClick();
     _activity = Instantiate(ACTIVITY_TEMPLATE);
     Director().IsFacebookConnect = true;
     QLAnalytics::FacebookConnectEvent();
