@@ -3,6 +3,7 @@
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
 #include "core/popup_controller.h"
+#include "core/sound_fx_manager.h"
 #include "core/utility.h"
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/image_cell.h"
@@ -76,6 +77,7 @@ void QLMyCollectionMenu::DownloadFreeImageOnCellClick(QLImageCellScript& cell) {
 }
 
 void QLMyCollectionMenu::DownloadFreeImageOnCButtonClick() {
+    PlayClick();
     FreeImageCell = nullptr;
     DownloadImage();
 }
@@ -142,6 +144,7 @@ void QLMyCollectionMenu::CheckAndShowFortuneButton() {
 }
 
 void QLMyCollectionMenu::FortuneSubcategoryImage() {
+    PlayClick();
     const PackPtr pack = Director().MetaDataModel->GetRandomFreeSubcategory();
     if (!pack || pack->GetImageModels().empty()) return;
     Log("~~~ Our subcategory {}", pack->DirectoryURL);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "collection_fixture.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"
@@ -148,6 +150,21 @@ TEST_F(Daily, AThumbnailThatDoesNotDecodeReplacesNothing) {
     EXPECT_EQ(PictureOf(FrontCell(player)), placeholder);
     EXPECT_FALSE(Shows(FrontCell(player), "Activity Indicator"));
     EXPECT_EQ(platform::ReadFile(player.File(File("thumb_c", 14))), good);
+}
+
+TEST_F(Daily, TheRandomAndDownloadButtonsClickOnceATap) {
+    ReachHome(player);
+    QLConfigurationModel::featureRandomPuzzleForAdEnabled = true;
+    Open();
+    player->Wait(1);
+    const auto clicksOf = [&](const std::function<void()>& tap) {
+        const int before = player.Count("sound", "generalButton");
+        tap();
+        player->Wait(1);
+        return player.Count("sound", "generalButton") - before;
+    };
+    EXPECT_EQ(clicksOf([&] { player.Tap("Button - Random"); }), 1);
+    EXPECT_EQ(clicksOf([&] { Download(); }), 1);
 }
 
 TEST_F(Daily, ARandomPictureIsStoredUnderTheDaysNumber) {
