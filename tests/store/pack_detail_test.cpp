@@ -180,6 +180,18 @@ TEST_F(PackDetail, WalksBackThroughRelatedPacksAndReportsEachVisitOnce) {
     LeavePackDetail(player);
 }
 
+TEST_F(PackDetail, ARelatedPackAndTheWayBackClickOnceATap) {
+    OpenPackDetail(player, "autumn");
+    int clicks = player.Count("sound", "generalButton");
+    FollowRelatedPack(player);
+    EXPECT_EQ(player.Count("sound", "generalButton") - clicks, 1) << "the related pack";
+
+    clicks = player.Count("sound", "generalButton");
+    player.Tap("Panel - Shop Subcategory/Bar/Button - Back");
+    AwaitShownPack(player, "Autumn Gold");
+    EXPECT_EQ(player.Count("sound", "generalButton") - clicks, 1) << "back to the first pack";
+}
+
 TEST_F(PackDetail, IgnoresTapsWhileItFadesToAnotherPack) {
     OpenPackDetail(player, "waterside");
     ScrollToRelatedPacks(player);

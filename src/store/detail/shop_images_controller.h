@@ -52,7 +52,7 @@ public:
 
     /// The view must be active. The back button leads to `previousPack`, if there is one.
     void InitiaizeSubcategory(PackPtr pack, PackPtr previousPack = nullptr);
-    /// Fades over to another pack.
+    /// Fades over to another pack, with a click: a related pack's tap asks for it.
     void LoadSubcategory(PackPtr pack);
     /// Starts afresh on the pack that a push notification named.
     void ChangePack();

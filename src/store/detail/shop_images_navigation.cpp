@@ -24,7 +24,9 @@ constexpr float CLOSE_SECONDS = 0.5f;
 }  // namespace
 
 void ShopImagesController::LoadSubcategory(PackPtr pack) {
-    if (!IsBetweenPacks()) SwitchTo(std::move(pack));
+    if (IsBetweenPacks()) return;
+    PlayClick();
+    SwitchTo(std::move(pack));
 }
 
 void ShopImagesController::SwitchTo(PackPtr pack) {
@@ -59,6 +61,7 @@ void ShopImagesController::BackButtonPressed() {
     isBackTapped = true;
     SaveBrowsingHistory();
     if (packTrack.empty()) return Close();
+    PlayClick();
     SwitchTo(packTrack.back());
     packTrack.pop_back();
 }
