@@ -43,6 +43,33 @@ TEST(EdgeFilter, SaysSoWhileItLeavesTheTrayEmpty) {
     EXPECT_THAT(TrayPieces(), testing::SizeIs(22));
 }
 
+/// A piece that comes back to a filtered tray shows in it whatever its kind, and the line gives way.
+TEST(EdgeFilter, ItsLineGivesWayToAPieceThatComesBack) {
+    constexpr const char* NOTICE = "No edges left";
+    constexpr Vec2 ON_THE_TRAY{1930, 700};
+    constexpr int INNER = 8;
+    constexpr Cell ALONE{3, 3};
+    Player player;
+    StartPuzzle(player);
+    Place(player, INNER, ALONE);
+    ChooseInEyeMenu(player, "EDGES");
+    SolveUntil(player, 0);
+    ASSERT_TRUE(Player::Sees(NOTICE));
+
+    Hold(player, INNER, ON_THE_TRAY);
+    player->Up(0, ON_THE_TRAY);
+    AwaitRest(player);
+    EXPECT_THAT(TrayPieces(), testing::ElementsAre(INNER));
+    EXPECT_FALSE(Player::Sees(NOTICE));
+    Place(player, INNER, ALONE);
+    EXPECT_TRUE(Player::Sees(NOTICE));
+
+    ChooseInEyeMenu(player, "COLLECT");
+    AwaitCollected(player);
+    EXPECT_THAT(TrayPieces(), testing::ElementsAre(INNER));
+    EXPECT_FALSE(Player::Sees(NOTICE));
+}
+
 TEST(CollectTool, FliesLoosePiecesHomeAndPullsGroupsInWithoutTurningThem) {
     Player player;
     StartPuzzle(player, WITH_ROTATION);
