@@ -7,6 +7,8 @@
 #include "net/store_kit_handler.h"
 #include "online.h"
 #include "platform/unicode.h"
+#include "store/shop_subcategory.h"
+#include "store/shop_view_controller.h"
 #include "support/failing_disk.h"
 #include "support/menu_steps.h"
 #include "support/puzzle_steps.h"
@@ -72,6 +74,18 @@ TEST_F(PackDownload, FetchesTheSmallArchivesOnAPhone) {
     Restart();
     support::DownloadPack(player, "woodland");
     EXPECT_EQ(Asked("Woodland/images.zip") + Asked("Woodland/thumb_c.zip"), 2);
+}
+
+TEST_F(PackDownload, LeavesTheStoresLastRowClearOfItsBar) {
+    support::PressShop(player);
+    GetPack("woodland");
+    WaitToSee(COMPLETE);
+    support::ScrollToEnd(player);
+    float bottom = 0;
+    for (const ShopSubcategory* tile : support::Store().mainScrollGrid->GetAllInChildren<ShopSubcategory>())
+        bottom = std::max(bottom, drive::RectOf(tile->Owner()).max.y);
+    // The room that the rows leave below them when the bar is down.
+    EXPECT_GE(drive::RectOf(player.WaitFor("Download Bar")).min.y - bottom, 64);
 }
 
 TEST_F(PackDownload, GoesOnAfterNoAndEndsAfterYes) {
