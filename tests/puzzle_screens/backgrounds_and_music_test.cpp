@@ -96,6 +96,20 @@ TEST(BackgroundChooser, OpensOnWhatIsOnTheTableInSight) {
     }
 }
 
+TEST(BackgroundChooser, RingsNothingForAChoiceThatItDoesNotOffer) {
+    Player player({.prepare = [](platform::HeadlessDevice& device) {
+        device.preferences->SetString("background", "42");
+        device.preferences->SetString("backgroundColor", "#123456");
+    }});
+    StartPuzzle(player);
+    player->Wait(2);
+    ChooseInPauseMenu(player, "BACKGROUND");
+    EXPECT_TRUE(Ringed("Backgrounds/Content").empty());
+    EXPECT_TRUE(Ringed("Colors").empty());
+    player.Tap("Swatch - #FFE2B0");
+    EXPECT_EQ(Ringed("Colors"), std::vector<std::string>{"Swatch - #FFE2B0"});
+}
+
 TEST(HtmlColor, ReadsColoursAndNothingElse) {
     for (const char* red : {"#FF0000", "#f00", "#ff0000ff", "Red"})
         EXPECT_EQ(ParseHtmlColor(red), Color::Hex(0xFF0000)) << red;
