@@ -149,6 +149,8 @@ inline constexpr const char* NO_INTERNET_CONNECTION =
 inline constexpr const char* NO_INTERNET_FACEBOOK_POST =
     "Unable to post on Facebook. Can't establish connection to server.";
 inline constexpr const char* DAILY_FREE_DOWNLOAD_FAILED = "Something went wrong, Please try again later.";
+/// For a failure that has no words of its own.
+inline constexpr const char* GENERIC_FAILURE = DAILY_FREE_DOWNLOAD_FAILED;
 inline constexpr const char* UPDATE_GAME = "New Update is available.";
 inline constexpr const char* RATE_US_MESSAGE = "Kindly rate us on the app store.";
 inline constexpr const char* RESTART_MESSAGE = "Are you sure you want to restart?";

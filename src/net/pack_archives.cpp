@@ -1,26 +1,21 @@
 #include "net/pack_archives.h"
 
 #include "core/model/pack.h"
+#include "core/model/picture.h"
 #include "core/utility.h"
 #include "platform/archive.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 
 namespace quillory {
 
 namespace {
 
-/// A few milliseconds' work, so that a puzzle in play does not stutter.
-constexpr std::size_t BYTES_A_FRAME = 1 << 20;
+/// Room left for the player's own files, whatever a pack takes.
+constexpr std::uint64_t SPARE_BYTES = 64 << 20;
 
 std::string StagingFolder(const std::string& packFolder) {
     return Utility::FullPath(packFolder + "/unpacking");
-}
-
-Task Extract(PackArchive archive, std::string packFolder) {
-    const std::string file = archive.TemporaryFile(packFolder), staging = StagingFolder(packFolder);
-    platform::ZipExtraction extraction(file, staging);
-    while (extraction.Advance(BYTES_A_FRAME)) co_await NextFrame();
-    platform::RemoveFile(file);
 }
 
 }  // namespace
@@ -33,16 +28,41 @@ std::string PackArchive::TemporaryFile(const std::string& packFolder) const {
     return Utility::FullPath(packFolder + "/" + temporaryName);
 }
 
-Task UnpackPackArchives(std::string packFolder) {
+std::vector<std::string> ArchivedPictures(const QLSubCategoryModel& pack) {
+    std::vector<std::string> files;
+    if (Utility::IsDatedPack(pack.SubCatName)) return files;
+    for (const PicturePtr& picture : pack.GetImageModels()) {
+        for (const char* folder : {IMAGES_ARCHIVE.folder, THUMBNAILS_ARCHIVE.folder})
+            files.push_back(fmt::format("{}/{}.jpg", folder, picture->GetImageId()));
+    }
+    return files;
+}
+
+Task UnpackPackArchives(std::string packFolder, std::vector<std::string> pictures) {
     const std::string staging = StagingFolder(packFolder);
     platform::RemoveFolder(staging);
-    co_await Extract(IMAGES_ARCHIVE, packFolder);
-    co_await Extract(THUMBNAILS_ARCHIVE, packFolder);
+    const std::vector<std::string> archives{IMAGES_ARCHIVE.TemporaryFile(packFolder),
+                                            THUMBNAILS_ARCHIVE.TemporaryFile(packFolder)};
+    {
+        const platform::ZipUnpacking unpacking(
+            {.archives = archives,
+             .folder = staging,
+             .limits = {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES},
+             .spareBytes = SPARE_BYTES,
+             .pictures = std::move(pictures)});
+        while (!unpacking.IsDone()) co_await NextFrame();
+        unpacking.Finish();
+    }
+    for (const std::string& archive : archives) platform::RemoveFile(archive);
     for (const char* folder : {IMAGES_ARCHIVE.folder, THUMBNAILS_ARCHIVE.folder}) {
         if (platform::IsFolder(staging + "/" + folder)) continue;
         throw platform::FileError(fmt::format("The archives of \"{}\" hold no \"{}\"", packFolder, folder));
     }
     platform::MergeFolder(staging, Utility::FullPath(packFolder));
+}
+
+void DiscardAllPackArchives() {
+    for (const std::string& folder : platform::ListFolders(Utility::FullPath())) DiscardPackArchives(folder);
 }
 
 void DiscardPackArchives(const std::string& packFolder) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/model/fwd.h"
 #include "core/prelude.h"
@@ -23,11 +24,18 @@ struct PackArchive {
 inline constexpr PackArchive IMAGES_ARCHIVE{"images", "temp.zip"};
 inline constexpr PackArchive THUMBNAILS_ARCHIVE{"thumb_c", "temp1.zip"};
 
-/// Unpacks both, a little each frame, and moves their files into place only when both are out whole: until
-/// then the pack does not count as downloaded, and an earlier copy is untouched. Throws FileError.
-Task UnpackPackArchives(std::string packFolder);
+/// The files that the archives must hold: a picture and a thumbnail for each picture of the catalogue's pack,
+/// except in the dated packs, whose pictures come one at a time.
+std::vector<std::string> ArchivedPictures(const QLSubCategoryModel& pack);
 
-/// Removes what an attempt that was given up has left in the pack's folder.
+/// Unpacks both on a thread of the platform, and moves their files into place only when both are out whole
+/// and hold every one of `pictures` as a picture: until then the pack does not count as downloaded, and an
+/// earlier copy is untouched. Throws FileError, which counts as a full disk when there is no room for them.
+Task UnpackPackArchives(std::string packFolder, std::vector<std::string> pictures);
+
+/// Removes what an attempt has left in the pack's folder.
 void DiscardPackArchives(const std::string& packFolder);
+/// The same for every pack, at a launch, when no attempt runs.
+void DiscardAllPackArchives();
 
 }  // namespace quillory

@@ -26,6 +26,10 @@ PackPtr PackWithId(const std::string& id) {
 
 }  // namespace
 
+void QLStoreKitHandler::OnCreated() {
+    DiscardAllPackArchives();
+}
+
 void QLStoreKitHandler::RewardFreePack(const PackPtr& pack) {
     downloadQueue.push_back(PackWithId(pack->SubCatId)->SubCatId);
     CloudProfile::CurrentProfile->UserModel->userStateModel.AddSubcategoryToState(pack->SubCatId);

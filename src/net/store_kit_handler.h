@@ -81,6 +81,9 @@ private:
     QLMenuScreens& Screens() const { return menuScreens ? *menuScreens : NoMenuScreens(); }
     static constexpr float PROGRESS_QUEUED = 0.01f;
 
+    /// What an earlier run's attempts left behind goes, since nothing is queued at a launch.
+    void OnCreated() override;
+
     /// The fields in which one archive's transfer reports.
     struct Transfer {
         bool &isDownloaded, &isError;

@@ -95,6 +95,8 @@ void QLStoreKitHandler::TransferFailed(float lastSample) {
         return DownloadPack();
     }
     downloadTries = 0;
+    // Retry fetches both archives again.
+    DiscardPackArchives(subCatModel->SubCatName);
     DownloadedPackFailure();
     if (transferFilledDisk) ShowDiskFullPopup();
 }
@@ -121,7 +123,7 @@ void QLStoreKitHandler::UnZipPack() {
 
 Task QLStoreKitHandler::Unpack() {
     try {
-        co_await UnpackPackArchives(subCatModel->SubCatName);
+        co_await UnpackPackArchives(subCatModel->SubCatName, ArchivedPictures(*subCatModel));
     } catch (const platform::FileError& failure) {
         co_return UnpackFailed(failure.what(), failure.IsDiskFull());
     }
@@ -133,6 +135,7 @@ void QLStoreKitHandler::UnpackFailed(const std::string& message, bool isDiskFull
     LogError("{}", message);
     QLAnalytics::QLIOSWrapperTestEvent("Unzip issue", "Error", "", "", message);
     blockingView->SetActive(false);
+    DiscardPackArchives(subCatModel->SubCatName);
     DownloadedPackFailure();
     if (isDiskFull) ShowDiskFullPopup();
 }

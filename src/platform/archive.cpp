@@ -5,9 +5,13 @@
 #include <zip.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <set>
 
+#include "platform/bitmap.h"
+#include "platform/files.h"
 #include "platform/replacement.h"
 
 namespace platform {
@@ -38,23 +42,40 @@ Zip OpenZip(const std::string& path) {
     throw Unreadable(path, reason);
 }
 
-/// The entry's attributes are never looked at, so one that claims to be a link becomes a plain file.
-/// Answers its size.
-std::size_t ExtractEntry(zip_t* zip, zip_uint64_t index, const std::string& name, const std::string& folder) {
-    const std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
-    if (IsFolder(target)) throw Unreadable(name, "a folder has that name");
-    const ZipEntry entry(zip_fopen_index(zip, index, 0), zip_fclose);
-    if (!entry) throw Unreadable(name, zip_strerror(zip));
-
-    Replacement file(target);
-    std::array<char, CHUNK_BYTES> chunk;
-    while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
-        if (count < 0) throw Unreadable(name, zip_file_strerror(entry.get()));
-        file.Write({chunk.data(), static_cast<std::size_t>(count)});
-    }
-    file.Commit(Durability::Cached);
-    return FileSize(target);
+std::string Megabytes(std::uint64_t bytes) {
+    constexpr double MEGABYTE = 1 << 20;
+    return fmt::format("{:.1f} MB", static_cast<double>(bytes) / MEGABYTE);
 }
+
+/// An entry being written. Its attributes are never looked at, so one that claims to be a link becomes a
+/// plain file.
+struct OpenEntry {
+    OpenEntry(std::string name, ZipEntry entry, const std::string& target, std::uint64_t declared)
+        : name(std::move(name)), entry(std::move(entry)), file(target), declared(declared) {}
+
+    std::string name;
+    ZipEntry entry;
+    Replacement file;
+    std::uint64_t declared = 0, written = 0;
+
+    /// Answers the bytes written; none at the end, when the file takes its place.
+    std::size_t WriteSome() {
+        std::array<char, CHUNK_BYTES> chunk;
+        const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size());
+        if (count < 0) throw Unreadable(name, zip_file_strerror(entry.get()));
+        written += static_cast<std::uint64_t>(count);
+        if (written > declared)
+            throw Unreadable(name,
+                             fmt::format("it holds more than the {} that it declares", Megabytes(declared)));
+        if (count > 0) {
+            file.Write({chunk.data(), static_cast<std::size_t>(count)});
+        } else {
+            if (written != declared) throw Unreadable(name, "it holds less than it declares");
+            file.Commit(Durability::Cached);
+        }
+        return static_cast<std::size_t>(count);
+    }
+};
 
 struct LzmaCoder {
     lzma_stream stream = LZMA_STREAM_INIT;
@@ -85,32 +106,152 @@ struct LzmaCoder {
 struct ZipExtraction::State {
     Zip zip;
     std::string archivePath, folder;
-    zip_int64_t next = 0;
+    ZipLimits limits;
+    /// By entry, in archive order: where its file goes, or nothing for a folder entry.
+    std::vector<std::string> targets;
+    std::uint64_t declared = 0;
+    std::size_t next = 0;
+    std::optional<OpenEntry> current;
+
+    void Survey();
+    std::string Name(zip_uint64_t index) const;
+    void Open(std::size_t index);
 };
 
+/// Everything that can be known from the archive's directory is checked before anything is written.
+void ZipExtraction::State::Survey() {
+    std::set<std::string> taken;
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const std::string name = Name(index);
+        if (name.ends_with('/')) {
+            targets.emplace_back();
+            continue;
+        }
+        zip_stat_t stat;
+        if (zip_stat_index(zip.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            throw Unreadable(name, zip_strerror(zip.get()));
+        if (stat.size > limits.entryBytes) {
+            throw Unreadable(name, fmt::format("it would unpack to {}, more than the {} that any entry may",
+                                               Megabytes(stat.size), Megabytes(limits.entryBytes)));
+        }
+        declared += stat.size;
+        if (declared > limits.totalBytes) {
+            throw Unreadable(archivePath, fmt::format("it would unpack to more than the {} that it may",
+                                                      Megabytes(limits.totalBytes)));
+        }
+        std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
+        if (!taken.insert(target).second) throw Unreadable(name, "an earlier entry has that name");
+        targets.push_back(std::move(target));
+    }
+}
+
+std::string ZipExtraction::State::Name(zip_uint64_t index) const {
+    const char* name = zip_get_name(zip.get(), index, ZIP_FL_ENC_GUESS);
+    if (!name) throw Unreadable(archivePath, zip_strerror(zip.get()));
+    return name;
+}
+
+void ZipExtraction::State::Open(std::size_t index) {
+    const std::string& target = targets[index];
+    const std::string name = Name(index);
+    if (IsFolder(target)) throw Unreadable(name, "a folder has that name");
+    ZipEntry entry(zip_fopen_index(zip.get(), index, 0), zip_fclose);
+    if (!entry) throw Unreadable(name, zip_strerror(zip.get()));
+    zip_stat_t stat;
+    zip_stat_index(zip.get(), index, 0, &stat);
+    current.emplace(name, std::move(entry), target, stat.size);
+}
+
 ZipExtraction::ZipExtraction(const std::string& archivePath, const std::string& folder,
-                             const std::string& password)
-    : state(new State{OpenZip(archivePath), archivePath, folder}) {
+                             const std::string& password, ZipLimits limits)
+    : state(new State{OpenZip(archivePath), archivePath, folder, limits}) {
     if (!password.empty()) zip_set_default_password(state->zip.get(), password.c_str());
+    state->Survey();
     MakeFolder(folder);
 }
 
 ZipExtraction::~ZipExtraction() = default;
 
-bool ZipExtraction::Advance(std::size_t bytes) {
-    zip_t* zip = state->zip.get();
-    const zip_int64_t count = zip_get_num_entries(zip, 0);
-    for (std::size_t written = 0; state->next < count && written < bytes; ++state->next) {
-        const char* name = zip_get_name(zip, state->next, ZIP_FL_ENC_GUESS);
-        if (!name) throw Unreadable(state->archivePath, zip_strerror(zip));
-        if (!std::string_view(name).ends_with('/'))
-            written += ExtractEntry(zip, state->next, name, state->folder);
-    }
-    return state->next < count;
+std::uint64_t ZipExtraction::DeclaredBytes() const {
+    return state->declared;
 }
 
-void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password) {
-    ZipExtraction(archivePath, folder, password).Advance(SIZE_MAX);
+bool ZipExtraction::Advance(std::size_t bytes) {
+    for (std::size_t written = 0; written < bytes;) {
+        if (!state->current) {
+            while (state->next < state->targets.size() && state->targets[state->next].empty()) ++state->next;
+            if (state->next == state->targets.size()) return false;
+            state->Open(state->next++);
+        }
+        const std::size_t some = state->current->WriteSome();
+        if (some == 0) state->current.reset();
+        written += some;
+    }
+    return true;
+}
+
+void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password,
+                ZipLimits limits) {
+    ZipExtraction extraction(archivePath, folder, password, limits);
+    RequireRoom(folder, extraction.DeclaredBytes());
+    extraction.Advance(SIZE_MAX);
+}
+
+void RequireRoom(const std::string& folder, std::uint64_t bytes) {
+    const std::uint64_t freeBytes = FreeSpace(folder);
+    if (freeBytes >= bytes) return;
+    throw FileError(fmt::format("Cannot unpack into \"{}\": it needs {}, and the disk has {} free", folder,
+                                Megabytes(bytes), Megabytes(freeBytes)),
+                    ENOSPC);
+}
+
+ZipUnpacking::ZipUnpacking(Order order)
+    : order(std::move(order)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+ZipUnpacking::~ZipUnpacking() = default;
+
+void ZipUnpacking::Finish() const {
+    if (failure) std::rethrow_exception(failure);
+}
+
+void ZipUnpacking::Run(const std::stop_token& stop) {
+    try {
+        std::vector<std::unique_ptr<ZipExtraction>> extractions;
+        std::uint64_t declared = 0;
+        for (const std::string& archive : order.archives) {
+            extractions.push_back(std::make_unique<ZipExtraction>(archive, order.folder, "", order.limits));
+            declared += extractions.back()->DeclaredBytes();
+            if (declared > order.limits.totalBytes) {
+                throw Unreadable(archive, fmt::format("with the others it would unpack to more than {}",
+                                                      Megabytes(order.limits.totalBytes)));
+            }
+        }
+        RequireRoom(order.folder, declared + order.spareBytes);
+        for (const auto& extraction : extractions) {
+            while (extraction->Advance(CHUNK_BYTES)) {
+                if (stop.stop_requested()) return;
+            }
+        }
+        CheckPictures();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    done = true;
+}
+
+void ZipUnpacking::CheckPictures() const {
+    for (const std::string& picture : order.pictures) {
+        const std::optional<std::string> bytes = ReadFile(PathInside(order.folder, picture));
+        if (!bytes) throw Unreadable(picture, "the archives lack it");
+        try {
+            CheckPicture(*bytes);
+        } catch (const FileError&) {
+            throw;
+        } catch (const std::runtime_error& reason) {
+            throw Unreadable(picture, fmt::format("it is no picture: {}", reason.what()));
+        }
+    }
 }
 
 std::string LzmaCompress(std::string_view bytes) {

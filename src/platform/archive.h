@@ -1,31 +1,87 @@
 /// Zip archives and LZMA streams.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
-/// Writes every file entry below `folder`, in archive order, each replacing its file whole. Folder entries
-/// are skipped and nothing becomes a link. Throws FileError at a damaged entry or one that leads outside.
-void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password = {});
+/// What archives may unpack to. The sizes that an archive declares are checked against these before anything
+/// is written, and the bytes inflated are counted against the declared sizes, which can lie.
+struct ZipLimits {
+    std::uint64_t entryBytes = UINT64_MAX;
+    std::uint64_t totalBytes = UINT64_MAX;
+};
 
-/// The same in steps, for an archive that is too large for one frame.
+/// Writes every file entry below `folder`, in archive order, each replacing its file whole. Folder entries
+/// are skipped and nothing becomes a link. Throws FileError at a damaged entry, one that leads outside, one
+/// that has the name of an earlier one, one beyond the limits, and when the disk has no room for them all.
+void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password = {},
+                ZipLimits limits = {});
+
+/// The same in steps, for an archive that is too large for one go. The room on the disk is the caller's to
+/// check, against `DeclaredBytes`.
 class ZipExtraction {
 public:
-    ZipExtraction(const std::string& archivePath, const std::string& folder,
-                  const std::string& password = {});
+    ZipExtraction(const std::string& archivePath, const std::string& folder, const std::string& password = {},
+                  ZipLimits limits = {});
     ~ZipExtraction();
 
-    /// Writes entries until `bytes` have been written. False when none is left.
+    /// Of all its file entries; never beyond the limits.
+    std::uint64_t DeclaredBytes() const;
+    /// Writes until about `bytes` have been written. False when nothing is left.
     bool Advance(std::size_t bytes);
 
 private:
     struct State;
     std::unique_ptr<State> state;
+};
+
+/// Throws a FileError that counts as a full disk when `folder` lies on one with less than `bytes` free.
+void RequireRoom(const std::string& folder, std::uint64_t bytes);
+
+/// Archives unpacked in turn into one folder on a thread of their own, so that the frame loop only looks at
+/// whether they are done. Dropping it stops the thread at its next step and waits for it; what was written
+/// until then stays for the caller to clear.
+class ZipUnpacking {
+public:
+    struct Order {
+        std::vector<std::string> archives;
+        std::string folder;
+        /// `totalBytes` counts all the archives together.
+        ZipLimits limits;
+        /// What must be left free on the disk afterwards.
+        std::uint64_t spareBytes = 0;
+        /// Paths below `folder` that must each be a whole picture once everything is out.
+        std::vector<std::string> pictures;
+    };
+
+    explicit ZipUnpacking(Order order);
+    ~ZipUnpacking();
+    ZipUnpacking(const ZipUnpacking&) = delete;
+    ZipUnpacking& operator=(const ZipUnpacking&) = delete;
+
+    bool IsDone() const { return done; }
+    /// Once done: throws the FileError that stopped it, if any.
+    void Finish() const;
+
+private:
+    void Run(const std::stop_token& stop);
+    void CheckPictures() const;
+
+    const Order order;
+    std::exception_ptr failure;
+    std::atomic<bool> done = false;
+    /// Last, so that it ends before the rest goes.
+    std::jthread thread;
 };
 
 /// The LZMA-alone format: five bytes of properties, the length in eight bytes, the stream.

@@ -22,15 +22,15 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view PNG_ENDING = "IEND\xAE\x42\x60\x82";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 
-constexpr std::uint64_t MAX_SIDE = 16384;
-constexpr std::uint64_t MAX_PIXELS = 36'000'000;
+constexpr std::string_view JPEG_ENDING = "\xFF\xD9";
 /// The most that each format can pack into a byte: deflate's best, and a bit a block.
 constexpr std::uint64_t PNG_BITS_PER_BYTE = 1032 * 8;
 constexpr std::uint64_t JPEG_PIXELS_PER_BYTE = 64 * 8;
 
 /// `capacity` is the number of pixels that a file of this length could hold.
 void CheckSize(std::uint64_t width, std::uint64_t height, std::uint64_t capacity) {
-    if (width > MAX_SIDE || height > MAX_SIDE || width * height > std::min(capacity, MAX_PIXELS)) {
+    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
+        width * height > std::min(capacity, MAX_PICTURE_PIXELS)) {
         throw std::runtime_error(fmt::format("it claims to be {} x {} pixels", width, height));
     }
 }
@@ -50,11 +50,15 @@ int LeastBitsPerPixel(const png_image& image) {
     return trueColour ? 24 : 1;
 }
 
-Bitmap DecodePng(std::string_view bytes) {
+void ReadPngHeader(PngImage& image, std::string_view bytes) {
     if (bytes.rfind(PNG_ENDING) == std::string_view::npos) throw std::runtime_error("the PNG is cut short");
-    PngImage image;
     image.Check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
     CheckSize(image.width, image.height, bytes.size() * PNG_BITS_PER_BYTE / LeastBitsPerPixel(image));
+}
+
+Bitmap DecodePng(std::string_view bytes) {
+    PngImage image;
+    ReadPngHeader(image, bytes);
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
@@ -103,16 +107,36 @@ JSAMPROW Samples(const Bitmap& bitmap, JDIMENSION y) {
     return reinterpret_cast<JSAMPROW>(const_cast<Pixel*>(&bitmap.At(0, static_cast<int>(y))));
 }
 
-Bitmap DecodeJpeg(std::string_view bytes) {
-    Jpeg<jpeg_decompress_struct> jpeg;
+/// Leaves the source at the first scan.
+void ReadJpegHeader(Jpeg<jpeg_decompress_struct>& jpeg, std::string_view bytes) {
     jpeg.errors.Guard([&] {
         jpeg_create_decompress(&jpeg);
         jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(&jpeg, TRUE);
     });
     CheckSize(jpeg.image_width, jpeg.image_height, bytes.size() * JPEG_PIXELS_PER_BYTE);
+}
+
+/// Print colours, which libjpeg does not turn into light. The programs that write them store each ink
+/// inverted, 255 for none, and other readers take every such file to be stored so.
+bool IsInk(J_COLOR_SPACE space) {
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+void InkToLight(Pixel& pixel) {
+    const auto light = [black = pixel.a](std::uint8_t ink) {
+        return static_cast<std::uint8_t>((ink * black + 127) / 255);
+    };
+    pixel = {light(pixel.r), light(pixel.g), light(pixel.b), 255};
+}
+
+Bitmap DecodeJpeg(std::string_view bytes) {
+    Jpeg<jpeg_decompress_struct> jpeg;
+    ReadJpegHeader(jpeg, bytes);
     Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
-    jpeg.out_color_space = JCS_EXT_RGBA;
+    // Four samples a pixel either way, so ink is read into the bitmap and turned into light there.
+    const bool isInk = IsInk(jpeg.jpeg_color_space);
+    jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg.errors.Guard([&] {
         jpeg_start_decompress(&jpeg);
         while (jpeg.output_scanline < jpeg.output_height) {
@@ -121,7 +145,18 @@ Bitmap DecodeJpeg(std::string_view bytes) {
         }
         jpeg_finish_decompress(&jpeg);
     });
+    if (isInk) std::ranges::for_each(bitmap.pixels, InkToLight);
     return bitmap;
+}
+
+/// The scans end with the picture's end marker, which cannot occur inside them. One may come earlier, at
+/// the end of a thumbnail in the header.
+void CheckJpeg(std::string_view bytes) {
+    Jpeg<jpeg_decompress_struct> jpeg;
+    ReadJpegHeader(jpeg, bytes);
+    const std::size_t scans = bytes.size() - jpeg.src->bytes_in_buffer;
+    const std::size_t ending = bytes.rfind(JPEG_ENDING);
+    if (ending == std::string_view::npos || ending < scans) throw std::runtime_error("the JPEG is cut short");
 }
 
 /// Where libjpeg leaves what it has written.
@@ -137,6 +172,15 @@ struct JpegOutput {
 Bitmap DecodePictureOrThrow(std::string_view bytes) {
     if (bytes.starts_with(PNG_SIGNATURE)) return DecodePng(bytes);
     if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes);
+    throw std::runtime_error("it is neither a JPEG nor a PNG");
+}
+
+void CheckPicture(std::string_view bytes) {
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        PngImage image;
+        return ReadPngHeader(image, bytes);
+    }
+    if (bytes.starts_with(JPEG_SIGNATURE)) return CheckJpeg(bytes);
     throw std::runtime_error("it is neither a JPEG nor a PNG");
 }
 

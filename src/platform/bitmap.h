@@ -9,6 +9,15 @@
 
 namespace platform {
 
+/// The largest picture that is decoded: on a side, and in all.
+inline constexpr std::uint64_t MAX_PICTURE_SIDE = 16384;
+inline constexpr std::uint64_t MAX_PICTURE_PIXELS = 36'000'000;
+/// No file of a picture within those limits is larger: its pixels written out at four bytes each, with room
+/// to spare for what a file carries besides them.
+inline constexpr std::uint64_t MAX_PICTURE_FILE_BYTES = MAX_PICTURE_PIXELS * 4 + (16 << 20);
+/// No pack of pictures is larger, its thumbnails included.
+inline constexpr std::uint64_t MAX_PACK_BYTES = std::uint64_t{1} << 30;
+
 /// Alpha is straight, not multiplied into the colour.
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -34,6 +43,9 @@ struct Bitmap {
 std::optional<Bitmap> DecodePicture(std::string_view bytes);
 /// The same, but it throws the reason and logs nothing, so any thread may call it.
 Bitmap DecodePictureOrThrow(std::string_view bytes);
+/// Reads no more than the header and the ending: throws the reason unless the bytes are a JPEG or PNG within
+/// the limits above that is not cut short. Logs nothing, so any thread may call it.
+void CheckPicture(std::string_view bytes);
 /// None, too, for a file that is missing or empty.
 std::optional<Bitmap> ReadPicture(const std::string& path);
 std::string EncodePng(const Bitmap& bitmap);

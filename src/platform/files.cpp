@@ -120,16 +120,28 @@ void MergeFolder(const std::string& from, const std::string& to) {
     RemoveFolder(from);
 }
 
-std::vector<std::string> ListFiles(const std::string& folder) {
+namespace {
+
+std::vector<std::string> ListEntries(const std::string& folder, bool (*kind)(const std::string&)) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
         std::string name = entry->path().filename();
-        if (IsFile(entry->path()) && !Replacement::IsDraft(name)) names.push_back(std::move(name));
+        if (kind(entry->path()) && !Replacement::IsDraft(name)) names.push_back(std::move(name));
     }
     if (error && !MeansAbsent(error.value())) throw Failure("list", folder, error);
     std::ranges::sort(names);
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    return ListEntries(folder, IsFile);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+    return ListEntries(folder, IsFolder);
 }
 
 std::uint64_t FreeSpace(const std::string& path) {

@@ -60,6 +60,8 @@ void Rename(const std::string& from, const std::string& to);
 void MergeFolder(const std::string& from, const std::string& to);
 /// Names of the files directly in a folder, sorted; empty for a missing folder.
 std::vector<std::string> ListFiles(const std::string& folder);
+/// The same for the folders in it.
+std::vector<std::string> ListFolders(const std::string& folder);
 std::uint64_t FreeSpace(const std::string& path);
 
 /// Whether `name` can only ever mean one entry of the folder that it is joined to.

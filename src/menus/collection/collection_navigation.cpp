@@ -3,6 +3,7 @@
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
+#include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "core/utility.h"
 #include "menus/collection/collection_menu.h"
@@ -34,6 +35,10 @@ void QLMyCollectionMenu::Start() {
     // Ahead of the return, which may fill the strip at once.
     Director().puzzleStates = Director().GameStateManager()->GetPuzzleStatesModel();
     if (Director().isGamePlayed) ReturnFromPuzzle();
+    if (std::exchange(Director().isPuzzlePictureUnreadable, false)) {
+        QLPopupController::Instance()->ShowSingleButtonPopup(this, QLConstants::GENERIC_FAILURE,
+                                                             QLConstants::OH_NO_TITLE, QLConstants::OK_TEXT);
+    }
 
     if (Object* loadingScreen = FindWithTag("Canvas - Loading")) loadingScreen->Destroy();
     ShowDownloadProgress(0);
