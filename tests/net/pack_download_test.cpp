@@ -6,6 +6,8 @@
 #include "engine/ui/slider.h"
 #include "net/store_kit_handler.h"
 #include "online.h"
+#include "platform/archive.h"
+#include "platform/bitmap.h"
 #include "platform/unicode.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
@@ -18,14 +20,42 @@
 namespace quillory {
 namespace {
 
+using support::DeflatedZipOf;
 using support::GetPack;
 using support::Pack;
 using support::ZipOf;
+using support::ZipPart;
+using Files = std::map<std::string, std::string>;
 
 constexpr const char* IMAGES = "Woodland/images-hd.zip";
 constexpr const char* THUMBNAILS = "Woodland/thumb_c-hd.zip";
 constexpr const char* COMPLETE = "Download Complete";
 constexpr const char* FAILURE = "Download failure";
+constexpr const char* DIAGNOSTICS = "[AmazonIssue]Downloading";
+
+/// What the content host holds in the archive, by entry name.
+Files TrueEntries(const std::string& archive) {
+    const support::TempFolder folder;
+    platform::ExtractZip(platform::ContentFolder() + "/host/Packs/" + archive, folder.Path());
+    Files files;
+    for (const char* part : {"images", "thumb_c"}) {
+        for (const std::string& name : platform::ListFiles(folder / part))
+            files[fmt::format("{}/{}", part, name)] = *platform::ReadFile(folder / part + "/" + name);
+    }
+    return files;
+}
+
+/// Whatever else comes and goes meanwhile.
+std::vector<std::string> FilesNamed(const std::string& name, const std::filesystem::path& below) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(below, error), end; entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename() == name) found.push_back(entry->path());
+    }
+    return found;
+}
+
 
 bool IsDownloaded(const std::string& id) {
     return Utility::IsDownloaded(*Pack(id));
@@ -40,6 +70,23 @@ protected:
     void SetUp() override { Start(); }
 
     void WaitForUnpacking() { player.WaitFor("Blocking View"); }
+    /// The pictures and thumbnails in a pack's folder, by path in it.
+    Files PackFiles(const std::string& pack) const {
+        Files files;
+        for (const char* part : {"/images/", "/thumb_c/"}) {
+            for (const std::string& name : platform::ListFiles(player.File(pack + part)))
+                files[part + name] = *Stored(pack + part + name);
+        }
+        return files;
+    }
+    /// What an attempt at the pack leaves in its folder until it has done.
+    std::vector<std::string> Leftovers(const std::string& pack) const {
+        std::vector<std::string> found;
+        for (const char* name : {"temp.zip", "temp1.zip", "unpacking"}) {
+            if (std::filesystem::exists(player.File(pack + "/" + name))) found.emplace_back(name);
+        }
+        return found;
+    }
     void WaitForPopupToGo() {
         player.WaitUntil("the popup to go", [] { return !Player::Has("General - Popup"); });
     }
@@ -212,42 +259,112 @@ TEST_F(PackDownload, GoesOnUnseenDuringAPuzzle) {
     WaitToSee(COMPLETE);
 }
 
-TEST_F(PackDownload, RefusesArchivesThatAreNoPack) {
-    for (const auto& archive : {ZipOf({{"thumb_c/0.jpg", "x"}, {"thumb_c/../../../escaped", "x"}}),
-                                ZipOf({{"something/else", "x"}})}) {
-        host.Reply(THUMBNAILS, archive);
-        GetPack("woodland");
-        WaitToSee(FAILURE);
-        EXPECT_FALSE(IsDownloaded("woodland") || Stored("escaped") || Player::Has("Blocking View"));
-        player->Wait(26);
-    }
-    EXPECT_EQ(player.Count("analytics", "[AmazonIssue]Downloading"), 2);
-}
-
 TEST_F(PackDownload, ReplacesAnEarlierCopyOnlyWithAWholeOne) {
     support::DownloadPack(player, "woodland");
-    const auto first = Stored("Woodland/images/0.jpg"), second = Stored("Woodland/images/1.jpg");
+    platform::ReplaceFile(player.File("Woodland/images/9.jpg"), "kept");
+    Files pictures = TrueEntries(IMAGES);
+    const std::string second = *Stored("Woodland/images/1.jpg");
+    pictures["images/0.jpg"] = platform::EncodeJpeg(platform::Bitmap(90, 60, {1, 2, 3, 255}));
 
-    host.Reply(IMAGES, ZipOf({{"images/0.jpg", "new"}}));
+    host.Reply(IMAGES, ZipOf(pictures));
     host.Break(THUMBNAILS, Fault::Garbage, 1);
     GetPack("woodland");
     WaitToSee(FAILURE);
-    EXPECT_TRUE(IsDownloaded("woodland") && Stored("Woodland/images/0.jpg") == first);
+    EXPECT_NE(Stored("Woodland/images/0.jpg"), pictures["images/0.jpg"]);
 
     player.Tap("Button - Retry Download");
     WaitToSee(COMPLETE);
-    EXPECT_TRUE(Stored("Woodland/images/0.jpg") == "new" && Stored("Woodland/images/1.jpg") == second);
+    EXPECT_EQ(Stored("Woodland/images/0.jpg"), pictures["images/0.jpg"]);
+    EXPECT_TRUE(Stored("Woodland/images/1.jpg") == second && Stored("Woodland/images/9.jpg") == "kept");
+}
+
+struct HostileArchive {
+    const char* name;
+    const char* path;
+    std::string bytes;
+};
+
+/// Each is served in place of one of the two archives of a pack that is already there.
+std::vector<HostileArchive> HostileArchives(const std::string& outside) {
+    constexpr std::uint64_t MEGABYTE = 1 << 20;
+    constexpr std::uint32_t A_KILOBYTE = 1024;
+    const Files pictures = TrueEntries(IMAGES), thumbnails = TrueEntries(THUMBNAILS);
+    const auto changed = [](Files files, const std::function<void(Files&)>& change) {
+        change(files);
+        return ZipOf(files);
+    };
+    const auto manyZeros = [](std::optional<std::uint32_t> declared) {
+        std::vector<ZipPart> parts;
+        for (int i = 0; i < 200; ++i)
+            parts.push_back({.name = fmt::format("images/{}.jpg", i), .zeros = 20 * MEGABYTE, .declaredSize = declared});
+        return DeflatedZipOf(parts);
+    };
+    std::vector<ZipPart> twice;
+    for (const auto& [name, bytes] : pictures) twice.push_back({.name = name, .bytes = bytes});
+    twice.push_back(twice[2]);
+    const std::string whole = ZipOf(pictures);
+    std::string flipped = whole;
+    flipped[whole.size() / 4] ^= 1;
+
+    return {
+        {"OneEntryOf400MBOfZeros", IMAGES, DeflatedZipOf({{.name = "images/0.jpg", .zeros = 400 * MEGABYTE}})},
+        {"OneEntryOf400MBThatClaimsAKilobyte", IMAGES,
+         DeflatedZipOf({{.name = "images/0.jpg", .zeros = 400 * MEGABYTE, .declaredSize = A_KILOBYTE}})},
+        {"TwoHundredEntriesOf20MB", IMAGES, manyZeros(std::nullopt)},
+        {"TwoHundredEntriesOf20MBThatClaimAKilobyte", IMAGES, manyZeros(A_KILOBYTE)},
+        {"APictureMissing", IMAGES, changed(pictures, [](Files& files) { files.erase("images/3.jpg"); })},
+        {"NoThumbnails", THUMBNAILS, ZipOf({{"something/else", "x"}})},
+        {"TwoEntriesOfOneName", IMAGES, DeflatedZipOf(twice)},
+        {"ThirteenBytesOfText", IMAGES,
+         changed(pictures, [](Files& files) { files["images/4.jpg"] = "Hello, world!"; })},
+        {"AJpegCutShort", IMAGES, changed(pictures, [](Files& files) { files["images/4.jpg"].resize(100'000); })},
+        {"AnEmptyThumbnail", THUMBNAILS, changed(thumbnails, [](Files& files) { files["thumb_c/1.jpg"] = ""; })},
+        {"ClimbingOut", THUMBNAILS,
+         changed(thumbnails, [](Files& files) { files["thumb_c/../../../escaped"] = "x"; })},
+        {"AnAbsoluteName", IMAGES, changed(pictures, [&](Files& files) { files[outside + "/escaped"] = "x"; })},
+        {"ALink", IMAGES, DeflatedZipOf({{.name = "images", .bytes = "..", .isLink = true},
+                                         {.name = "images/../escaped", .bytes = "x"}})},
+        {"AWrongChecksum", IMAGES, flipped},
+        {"CutShort", IMAGES, whole.substr(0, whole.size() / 2)},
+        {"Empty", THUMBNAILS, ""},
+    };
+}
+
+TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
+    support::DownloadPack(player, "woodland");
+    const Files before = PackFiles("Woodland");
+    const support::TempFolder outside;
+    int reported = player.Count("analytics", DIAGNOSTICS);
+    for (const HostileArchive& archive : HostileArchives(outside.Path())) {
+        SCOPED_TRACE(archive.name);
+        host.Mend();
+        host.Reply(archive.path, archive.bytes);
+        GetPack("woodland");
+        WaitToSee(FAILURE);
+
+        EXPECT_TRUE(Player::Has("Button - Retry Download") && !Player::Has("Blocking View"));
+        EXPECT_EQ(player.Count("analytics", DIAGNOSTICS), ++reported);
+        EXPECT_EQ(PackFiles("Woodland"), before);
+        EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+        EXPECT_THAT(FilesNamed("escaped", std::filesystem::path(player.setup.dataFolder).parent_path()),
+                    testing::IsEmpty());
+        EXPECT_FALSE(platform::IsFile(outside / "escaped"));
+        player->Wait(26);
+    }
 }
 
 TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
-    const std::string large(2 << 20, 'x');
+    // Large enough to be caught half way through.
+    const std::string large(32 << 20, 'x');
     host.Reply(THUMBNAILS, ZipOf({{"thumb_c/8.jpg", large}, {"thumb_c/9.jpg", large}}), 200, 1);
     GetPack("woodland");
     WaitForUnpacking();
     player.WaitUntil("the pictures to be out",
-                     [&] { return !platform::IsFile(player.File("Woodland/temp.zip")); });
+                     [&] { return platform::IsFolder(player.File("Woodland/unpacking/thumb_c")); });
+    ASSERT_THAT(Leftovers("Woodland"), testing::Not(testing::IsEmpty()));
     Restart();
     EXPECT_FALSE(IsDownloaded("woodland"));
+    EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
 
     support::DownloadPack(player, "woodland");
     EXPECT_TRUE(IsDownloaded("woodland") && !Stored("Woodland/thumb_c/8.jpg"));
