@@ -42,8 +42,9 @@ Zip OpenZip(const std::string& path) {
     throw Unreadable(path, reason);
 }
 
-std::string Megabytes(std::uint64_t bytes) {
-    constexpr double MEGABYTE = 1 << 20;
+std::string Size(std::uint64_t bytes) {
+    constexpr std::uint64_t MEGABYTE = 1 << 20;
+    if (bytes < MEGABYTE) return fmt::format("{} bytes", bytes);
     return fmt::format("{:.1f} MB", static_cast<double>(bytes) / MEGABYTE);
 }
 
@@ -66,7 +67,7 @@ struct OpenEntry {
         written += static_cast<std::uint64_t>(count);
         if (written > declared)
             throw Unreadable(name,
-                             fmt::format("it holds more than the {} that it declares", Megabytes(declared)));
+                             fmt::format("it holds more than the {} that it declares", Size(declared)));
         if (count > 0) {
             file.Write({chunk.data(), static_cast<std::size_t>(count)});
         } else {
@@ -133,12 +134,12 @@ void ZipExtraction::State::Survey() {
             throw Unreadable(name, zip_strerror(zip.get()));
         if (stat.size > limits.entryBytes) {
             throw Unreadable(name, fmt::format("it would unpack to {}, more than the {} that any entry may",
-                                               Megabytes(stat.size), Megabytes(limits.entryBytes)));
+                                               Size(stat.size), Size(limits.entryBytes)));
         }
         declared += stat.size;
         if (declared > limits.totalBytes) {
             throw Unreadable(archivePath, fmt::format("it would unpack to more than the {} that it may",
-                                                      Megabytes(limits.totalBytes)));
+                                                      Size(limits.totalBytes)));
         }
         std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
         if (!taken.insert(target).second) throw Unreadable(name, "an earlier entry has that name");
@@ -202,7 +203,7 @@ void RequireRoom(const std::string& folder, std::uint64_t bytes) {
     const std::uint64_t freeBytes = FreeSpace(folder);
     if (freeBytes >= bytes) return;
     throw FileError(fmt::format("Cannot unpack into \"{}\": it needs {}, and the disk has {} free", folder,
-                                Megabytes(bytes), Megabytes(freeBytes)),
+                                Size(bytes), Size(freeBytes)),
                     ENOSPC);
 }
 
@@ -224,7 +225,7 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
             declared += extractions.back()->DeclaredBytes();
             if (declared > order.limits.totalBytes) {
                 throw Unreadable(archive, fmt::format("with the others it would unpack to more than {}",
-                                                      Megabytes(order.limits.totalBytes)));
+                                                      Size(order.limits.totalBytes)));
             }
         }
         RequireRoom(order.folder, declared + order.spareBytes);

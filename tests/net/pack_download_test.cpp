@@ -8,6 +8,7 @@
 #include "online.h"
 #include "platform/archive.h"
 #include "platform/bitmap.h"
+#include "platform/crypto.h"
 #include "platform/unicode.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
@@ -70,12 +71,12 @@ protected:
     void SetUp() override { Start(); }
 
     void WaitForUnpacking() { player.WaitFor("Blocking View"); }
-    /// The pictures and thumbnails in a pack's folder, by path in it.
+    /// The hashes of the pictures and thumbnails in a pack's folder, by path in it.
     Files PackFiles(const std::string& pack) const {
         Files files;
         for (const char* part : {"/images/", "/thumb_c/"}) {
             for (const std::string& name : platform::ListFiles(player.File(pack + part)))
-                files[part + name] = *Stored(pack + part + name);
+                files[part + name] = platform::ToHex(platform::Sha1(*Stored(pack + part + name)));
         }
         return files;
     }
@@ -301,6 +302,9 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
     };
     std::vector<ZipPart> twice;
     for (const auto& [name, bytes] : pictures) twice.push_back({.name = name, .bytes = bytes});
+    std::vector<ZipPart> withLink = twice;
+    withLink.push_back({.name = "link", .bytes = "..", .isLink = true});
+    withLink.push_back({.name = "link/escaped", .bytes = "x"});
     twice.push_back(twice[2]);
     const std::string whole = ZipOf(pictures);
     std::string flipped = whole;
@@ -322,8 +326,7 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
         {"ClimbingOut", THUMBNAILS,
          changed(thumbnails, [](Files& files) { files["thumb_c/../../../escaped"] = "x"; })},
         {"AnAbsoluteName", IMAGES, changed(pictures, [&](Files& files) { files[outside + "/escaped"] = "x"; })},
-        {"ALink", IMAGES, DeflatedZipOf({{.name = "images", .bytes = "..", .isLink = true},
-                                         {.name = "images/../escaped", .bytes = "x"}})},
+        {"ALink", IMAGES, DeflatedZipOf(withLink)},
         {"AWrongChecksum", IMAGES, flipped},
         {"CutShort", IMAGES, whole.substr(0, whole.size() / 2)},
         {"Empty", THUMBNAILS, ""},
@@ -340,9 +343,11 @@ TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
         host.Mend();
         host.Reply(archive.path, archive.bytes);
         GetPack("woodland");
-        WaitToSee(FAILURE);
+        player.WaitUntil(
+            "the end", [] { return Player::Sees(FAILURE) || Player::Sees(COMPLETE); }, PATIENCE_SECONDS);
 
-        EXPECT_TRUE(Player::Has("Button - Retry Download") && !Player::Has("Blocking View"));
+        EXPECT_TRUE(Player::Sees(FAILURE) && Player::Has("Button - Retry Download"));
+        EXPECT_FALSE(Player::Has("Blocking View"));
         EXPECT_EQ(player.Count("analytics", DIAGNOSTICS), ++reported);
         EXPECT_EQ(PackFiles("Woodland"), before);
         EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
