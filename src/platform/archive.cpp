@@ -66,8 +66,7 @@ struct OpenEntry {
         if (count < 0) throw Unreadable(name, zip_file_strerror(entry.get()));
         written += static_cast<std::uint64_t>(count);
         if (written > declared)
-            throw Unreadable(name,
-                             fmt::format("it holds more than the {} that it declares", Size(declared)));
+            throw Unreadable(name, fmt::format("it holds more than the {} that it declares", Size(declared)));
         if (count > 0) {
             file.Write({chunk.data(), static_cast<std::size_t>(count)});
         } else {

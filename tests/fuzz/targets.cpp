@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "core/game_director.h"
 #include "core/model/catalogue.h"
@@ -10,6 +11,7 @@
 #include "core/model/progress.h"
 #include "core/model/user.h"
 #include "platform/archive.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle/game_state_manager.h"
@@ -101,9 +103,11 @@ class Profile : public OnADevice {
     }
 };
 
+/// Unpacked as a pack's pictures are, with their limits and the check of the picture that it must hold.
 class Archive : public Target {
     std::vector<std::string> Samples() override {
-        return {support::ZipOf({{"images/0.jpg", "picture"}, {"thumb_c/é/../1.jpg", "thumbnail"}})};
+        const std::string picture = platform::EncodeJpeg(platform::Bitmap(16, 8, {200, 90, 20, 255}));
+        return {support::ZipOf({{"images/0.jpg", picture}, {"thumb_c/é/../1.jpg", "thumbnail"}})};
     }
 
     bool Try(const std::string& input) override {
@@ -112,18 +116,38 @@ class Archive : public Target {
         platform::ReplaceFile(folder / "temp.zip", input, Durability::Cached);
         bool unpacked = true;
         try {
-            platform::ExtractZip(folder / "temp.zip", inside);
+            const platform::ZipUnpacking unpacking({.archives = {folder / "temp.zip"},
+                                                    .folder = inside,
+                                                    .limits = {platform::MAX_PICTURE_FILE_BYTES, LIMIT_BYTES},
+                                                    .pictures = {"images/0.jpg"}});
+            while (!unpacking.IsDone()) std::this_thread::yield();
+            unpacking.Finish();
         } catch (const platform::FileError&) {
             unpacked = false;
         }
+        std::uint64_t written = 0;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
             const std::string path = entry.path();
             Require(!entry.is_symlink(), "an entry became a link");
             Require(path == folder / "temp.zip" || path.starts_with(inside + "/") || inside.starts_with(path),
                     "an entry was written outside its folder");
+            if (entry.is_regular_file() && path != folder / "temp.zip") written += entry.file_size();
         }
+        Require(written <= LIMIT_BYTES, "the archive unpacked to more than its limit");
+        if (unpacked) Decodes(inside + "/images/0.jpg");
         return unpacked;
     }
+
+    /// A picture that passed the check may still be damaged further in, but the decoder must cope.
+    static void Decodes(const std::string& path) {
+        try {
+            platform::DecodePictureOrThrow(platform::ReadFile(path).value());
+        } catch (const std::runtime_error&) {
+        }
+    }
+
+    /// Far below a pack's, so that a run is not spent writing.
+    static constexpr std::uint64_t LIMIT_BYTES = 64 << 20;
 
     support::TempFolder folder;
 };

@@ -57,7 +57,6 @@ std::vector<std::string> FilesNamed(const std::string& name, const std::filesyst
     return found;
 }
 
-
 bool IsDownloaded(const std::string& id) {
     return Utility::IsDownloaded(*Pack(id));
 }
@@ -297,7 +296,8 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
     const auto manyZeros = [](std::optional<std::uint32_t> declared) {
         std::vector<ZipPart> parts;
         for (int i = 0; i < 200; ++i)
-            parts.push_back({.name = fmt::format("images/{}.jpg", i), .zeros = 20 * MEGABYTE, .declaredSize = declared});
+            parts.push_back(
+                {.name = fmt::format("images/{}.jpg", i), .zeros = 20 * MEGABYTE, .declaredSize = declared});
         return DeflatedZipOf(parts);
     };
     std::vector<ZipPart> twice;
@@ -311,7 +311,8 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
     flipped[whole.size() / 4] ^= 1;
 
     return {
-        {"OneEntryOf400MBOfZeros", IMAGES, DeflatedZipOf({{.name = "images/0.jpg", .zeros = 400 * MEGABYTE}})},
+        {"OneEntryOf400MBOfZeros", IMAGES,
+         DeflatedZipOf({{.name = "images/0.jpg", .zeros = 400 * MEGABYTE}})},
         {"OneEntryOf400MBThatClaimsAKilobyte", IMAGES,
          DeflatedZipOf({{.name = "images/0.jpg", .zeros = 400 * MEGABYTE, .declaredSize = A_KILOBYTE}})},
         {"TwoHundredEntriesOf20MB", IMAGES, manyZeros(std::nullopt)},
@@ -321,11 +322,14 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
         {"TwoEntriesOfOneName", IMAGES, DeflatedZipOf(twice)},
         {"ThirteenBytesOfText", IMAGES,
          changed(pictures, [](Files& files) { files["images/4.jpg"] = "Hello, world!"; })},
-        {"AJpegCutShort", IMAGES, changed(pictures, [](Files& files) { files["images/4.jpg"].resize(100'000); })},
-        {"AnEmptyThumbnail", THUMBNAILS, changed(thumbnails, [](Files& files) { files["thumb_c/1.jpg"] = ""; })},
+        {"AJpegCutShort", IMAGES,
+         changed(pictures, [](Files& files) { files["images/4.jpg"].resize(100'000); })},
+        {"AnEmptyThumbnail", THUMBNAILS,
+         changed(thumbnails, [](Files& files) { files["thumb_c/1.jpg"] = ""; })},
         {"ClimbingOut", THUMBNAILS,
          changed(thumbnails, [](Files& files) { files["thumb_c/../../../escaped"] = "x"; })},
-        {"AnAbsoluteName", IMAGES, changed(pictures, [&](Files& files) { files[outside + "/escaped"] = "x"; })},
+        {"AnAbsoluteName", IMAGES,
+         changed(pictures, [&](Files& files) { files[outside + "/escaped"] = "x"; })},
         {"ALink", IMAGES, DeflatedZipOf(withLink)},
         {"AWrongChecksum", IMAGES, flipped},
         {"CutShort", IMAGES, whole.substr(0, whole.size() / 2)},

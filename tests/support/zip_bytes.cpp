@@ -42,7 +42,8 @@ Deflated Deflate(const ZipPart& part) {
     std::string buffer(CHUNK, '\0');
     const auto feed = [&](const char* data, std::size_t size, int flush) {
         // Without bytes, crc32 would answer its starting value.
-        if (size > 0) out.crc = static_cast<std::uint32_t>(crc32(out.crc, reinterpret_cast<const Bytef*>(data), size));
+        if (size > 0)
+            out.crc = static_cast<std::uint32_t>(crc32(out.crc, reinterpret_cast<const Bytef*>(data), size));
         out.size += size;
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         stream.avail_in = static_cast<uInt>(size);
