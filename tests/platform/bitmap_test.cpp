@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
 #include "platform/log.h"
 
 namespace platform {
@@ -53,6 +59,57 @@ TEST(Pictures, KeepEveryPixelAsPngAndTheirLookAsJpeg) {
 
     picture.At(3, 4) = {200, 100, 50, 7};
     EXPECT_EQ(DecodePicture(EncodePng(picture)).value().pixels, picture.pixels);
+    for (const std::string& whole : {EncodePng(picture), EncodeJpeg(picture), EncodeJpeg(picture) + "trailer"})
+        EXPECT_NO_THROW(CheckPicture(whole));
+}
+
+/// A square of one colour, given as the inks that are stored: 255 is no ink.
+std::string InkJpeg(J_COLOR_SPACE stored, std::array<std::uint8_t, 4> ink) {
+    constexpr int SIDE = 24;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = jpeg.image_height = SIDE;
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_colorspace(&jpeg, stored);
+    jpeg_set_quality(&jpeg, 95, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<std::uint8_t> row;
+    for (int x = 0; x < SIDE; ++x) row.insert(row.end(), ink.begin(), ink.end());
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW samples = row.data();
+        jpeg_write_scanlines(&jpeg, &samples, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string made(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    jpeg_destroy_compress(&jpeg);
+    return made;
+}
+
+TEST(Pictures, InPrintColoursComeOutAsLight) {
+    const std::pair<std::array<std::uint8_t, 4>, Pixel> cases[] = {
+        {{255, 0, 0, 255}, {255, 0, 0, 255}},
+        {{0, 0, 255, 128}, {0, 0, 128, 255}},
+        {{255, 255, 255, 64}, {64, 64, 64, 255}},
+    };
+    for (const J_COLOR_SPACE stored : {JCS_CMYK, JCS_YCCK}) {
+        for (const auto& [ink, light] : cases) {
+            const std::string jpeg = InkJpeg(stored, ink);
+            EXPECT_NO_THROW(CheckPicture(jpeg));
+            const Pixel pixel = DecodePicture(jpeg).value().At(12, 12);
+            EXPECT_NEAR(pixel.r, light.r, 3) << stored;
+            EXPECT_NEAR(pixel.g, light.g, 3) << stored;
+            EXPECT_NEAR(pixel.b, light.b, 3) << stored;
+            EXPECT_EQ(pixel.a, 255);
+        }
+    }
 }
 
 TEST(Pictures, OfOneColourAreNotMistakenForFalseClaims) {
@@ -81,6 +138,10 @@ TEST(Pictures, ThatAreDamagedFailWithOneLoggedError) {
             if (level == LogLevel::Error) errors.emplace_back(line);
         });
         EXPECT_FALSE(DecodePicture(bytes)) << reason;
+        // Damage further in than the header and the ending is found only by decoding.
+        if (std::string_view(reason) != "Cannot decode") {
+            EXPECT_ANY_THROW(CheckPicture(bytes)) << reason;
+        }
         RedirectLog({});
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(reason)));
     }
