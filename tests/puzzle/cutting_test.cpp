@@ -1,10 +1,12 @@
 #include <filesystem>
+#include <optional>
 
 #include "app/dev_tool.h"
 #include "board_checks.h"
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/utility.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -39,24 +41,45 @@ TEST(Cutting, LeavesTheTrayInOrderWhenShufflingIsOff) {
 }
 
 TEST(Cutting, AMissingMaskOrPictureLeadsBackToTheMenusAndSparesTheSavedGame) {
-    for (const std::string file : {"HD/42/17.png", PICTURE_FILE}) {
+    struct Case {
+        std::string file;
+        /// None removes it.
+        std::optional<std::string> bytes;
+    };
+    const Case cases[] = {{"HD/42/17.png", std::nullopt},
+                          {PICTURE_FILE, std::nullopt},
+                          {PICTURE_FILE, "Hello, world!"},
+                          {PICTURE_FILE, "\xFF\xD8\xFF\xE0 a JPEG cut short"}};
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file + " " + bytes.value_or("removed"));
         Player player;
         StartPuzzle(player);
         PlaceAtHome(player, {0, 1});
         Leave(player);
         const auto saved = Utility::ReadDocument("Wanderlust_0_42_snt");
-        std::filesystem::remove(player.File(file));
+        const auto progress = Utility::ReadDocument("puzzleStates");
+        if (bytes) {
+            platform::ReplaceFile(player.File(file), *bytes);
+        } else {
+            std::filesystem::remove(player.File(file));
+        }
 
         RequestPuzzle(player, {}, true);
         player.WaitFor("/Canvas - Collection");
+        const bool isPicture = file == PICTURE_FILE;
+        if (isPicture) {
+            player.WaitUntil("the popup", [] { return Player::Sees(QLConstants::GENERIC_FAILURE); });
+            player.TapText(QLConstants::OK_TEXT);
+        }
         player->Pause();
 
         EXPECT_TRUE(player.Logged(file));
         EXPECT_TRUE(Director().isBackButtonEnabled);
         EXPECT_EQ(Utility::ReadDocument("Wanderlust_0_42_snt"), saved);
-        EXPECT_EQ(player->device.preferences->HasKey(QLConstants::LOAD_ASSET), file == PICTURE_FILE);
+        EXPECT_EQ(Utility::ReadDocument("puzzleStates"), progress);
+        EXPECT_EQ(player->device.preferences->HasKey(QLConstants::LOAD_ASSET), isPicture);
 
-        if (file == PICTURE_FILE) continue;
+        if (isPicture) continue;
         RelaunchAndContinue(player);
         EXPECT_EQ(Groups(), (GroupList{{0, 1}}));
     }
