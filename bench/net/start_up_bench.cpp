@@ -3,6 +3,7 @@
 #include "core/model/pack.h"
 #include "figures.h"
 #include "frames.h"
+#include "platform/bitmap.h"
 #include "support/local_host.h"
 #include "support/net_steps.h"
 #include "support/store_steps.h"
@@ -39,9 +40,17 @@ void LaunchToMenus(benchmark::State& state) {
 }
 BENCHMARK(LaunchToMenus)->Iterations(RUNS);
 
+/// Noise, which a JPEG cannot make small: about a megabyte each.
 std::string FiftyMegabytesOfPictures() {
+    platform::Bitmap noise(1024, 1024);
+    std::uint32_t seed = 1;
+    for (platform::Pixel& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {std::uint8_t(seed >> 8), std::uint8_t(seed >> 16), std::uint8_t(seed >> 24), 255};
+    }
+    const std::string picture = platform::EncodeJpeg(noise, 70);
     std::map<std::string, std::string> files;
-    for (int i = 0; i < 50; ++i) files[fmt::format("images/{}.jpg", i)] = std::string(1'000'000, 'x');
+    for (int i = 0; i < 50; ++i) files[fmt::format("images/{}.jpg", i)] = picture;
     return support::ZipOf(files);
 }
 

@@ -1,4 +1,9 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "core/constants.h"
 #include "core/model/pack.h"
@@ -409,6 +414,58 @@ TEST_F(PackDownload, OnAFullDiskAsksForRoom) {
         EXPECT_TRUE(Player::Sees(FAILURE) && !IsDownloaded("woodland"));
         player->Wait(26);
     }
+}
+
+/// Mounts of this thread's own, and of the threads that it starts, so that it may have a small disk. False
+/// where the system allows none.
+bool HasMountsOfItsOwn() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const auto map = [](const char* file, const std::string& line) { std::ofstream(file) << line; };
+        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        map("/proc/self/setgroups", "deny");
+        map("/proc/self/uid_map", "0 " + uid + " 1");
+        map("/proc/self/gid_map", "0 " + gid + " 1");
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
+    if (!HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    support::LocalHost host;
+    Player player{{.settings = host.Settings()}};
+    const std::string folder = player.File("Woodland");
+    platform::MakeFolder(folder);
+    ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=128m"), 0);
+    support::ReachMenus(player, 120);
+    support::DownloadPack(player, "woodland");
+
+    std::vector<ZipPart> parts;
+    for (const auto& [name, bytes] : TrueEntries(IMAGES)) parts.push_back({.name = name, .bytes = bytes});
+    for (int i = 0; i < 3; ++i)
+        parts.push_back({.name = fmt::format("images/{}0.jpg", i), .zeros = 100 << 20});
+    host.Reply(IMAGES, DeflatedZipOf(parts));
+    const std::uint64_t spare = platform::FreeSpace(folder);
+    std::uint64_t least = spare;
+    player->TakeEvents();
+    GetPack("woodland");
+    player.WaitUntil("the popup", [&] {
+        least = std::min(least, platform::FreeSpace(folder));
+        return Player::Sees(QLConstants::DISK_FULL_ERROR);
+    });
+
+    EXPECT_TRUE(Player::Sees(FAILURE));
+    EXPECT_GT(least, spare / 2);
+    const auto saysSo = [](const platform::JournalEntry& event) {
+        return event.name == DIAGNOSTICS && std::ranges::any_of(event.details, [](const auto& detail) {
+                   return detail.second.find("the disk has") != std::string::npos;
+               });
+    };
+    EXPECT_TRUE(std::ranges::any_of(player->TakeEvents(), saysSo));
+    EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
+    EXPECT_TRUE(IsDownloaded("woodland"));
+    player.Kill();
+    umount2(folder.c_str(), MNT_DETACH);
 }
 
 struct ArchiveRequest {
