@@ -43,6 +43,7 @@ Task UnpackPackArchives(std::string packFolder, std::vector<std::string> picture
     platform::RemoveFolder(staging);
     const std::vector<std::string> archives{IMAGES_ARCHIVE.TemporaryFile(packFolder),
                                             THUMBNAILS_ARCHIVE.TemporaryFile(packFolder)};
+    // The thread is done with the archives once it has gone.
     {
         const platform::ZipUnpacking unpacking(
             {.archives = archives,
@@ -62,7 +63,12 @@ Task UnpackPackArchives(std::string packFolder, std::vector<std::string> picture
 }
 
 void DiscardAllPackArchives() {
-    for (const std::string& folder : platform::ListFolders(Utility::FullPath())) DiscardPackArchives(folder);
+    try {
+        for (const std::string& folder : platform::ListFolders(Utility::FullPath()))
+            DiscardPackArchives(folder);
+    } catch (const platform::FileError& failure) {
+        LogError("{}", failure.what());
+    }
 }
 
 void DiscardPackArchives(const std::string& packFolder) {
