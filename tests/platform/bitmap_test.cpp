@@ -59,7 +59,8 @@ TEST(Pictures, KeepEveryPixelAsPngAndTheirLookAsJpeg) {
 
     picture.At(3, 4) = {200, 100, 50, 7};
     EXPECT_EQ(DecodePicture(EncodePng(picture)).value().pixels, picture.pixels);
-    for (const std::string& whole : {EncodePng(picture), EncodeJpeg(picture), EncodeJpeg(picture) + "trailer"})
+    for (const std::string& whole :
+         {EncodePng(picture), EncodeJpeg(picture), EncodeJpeg(picture) + "trailer"})
         EXPECT_NO_THROW(CheckPicture(whole));
 }
 
