@@ -152,7 +152,7 @@ TEST(SavedGame, SetsTheProgressCounterByTheBoard) {
 }
 
 /// Turned groups lie off the centres of cells once they have joined; those of earlier saves lie on the
-/// centres of cells of a turned shape.
+/// centres of cells of a turned shape, and are filed in those cells.
 TEST(SavedGame, KeepsTurnedGroupsWhereTheyLay) {
     const PuzzleChoice choice{QLPuzzleType::x550, true};
     const std::string file = "Wanderlust_0_550_rnt";
@@ -166,12 +166,15 @@ TEST(SavedGame, KeepsTurnedGroupsWhereTheyLay) {
     ASSERT_EQ(Groups(), (GroupList{{100, 101}, {300}}));
     const Vec2 lower = Piece(101).Position();
     ASSERT_NE(lower, TheBoard().CentreOf(TheBoard().CellUnder(lower)));
+    const int turnedCell = TheBoard().IndexOf({10, 12});
     Leave(player);
     QLGameStateModel saved = ReadSaved(file);
     const Vec2 onTheTurnedGrid{10 * 69 + 34, 12 * 72 + 36};
     for (QLGameStateTileGroupModel& group : saved.TileGroups) {
         for (QLGameStateTileModel& piece : group.Tiles) {
-            if (piece.Id == 300) piece.Position = glm::vec3(onTheTurnedGrid, piece.Position.z);
+            if (piece.Id != 300) continue;
+            piece.Position = glm::vec3(onTheTurnedGrid, piece.Position.z);
+            piece.CurrentIndex = turnedCell;
         }
     }
     Utility::WriteDocument(file, saved.ToJsonNode().ToString());
@@ -180,6 +183,7 @@ TEST(SavedGame, KeepsTurnedGroupsWhereTheyLay) {
     EXPECT_EQ(Groups(), (GroupList{{100, 101}, {300}}));
     EXPECT_EQ(Piece(101).Position(), lower);
     EXPECT_EQ(Piece(300).Position(), onTheTurnedGrid);
+    EXPECT_EQ(Piece(300).currentIndex, TheBoard().IndexOf({10, 13}));
     EXPECT_TRUE(BoardIsSound());
 }
 
