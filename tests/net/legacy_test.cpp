@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <mutex>
+#include <optional>
 
 #include "core/game_director.h"
 #include "core/model/pack.h"
@@ -18,6 +20,7 @@
 #include "scenes/kit/kit.h"
 #include "support/loopback_server.h"
 #include "support/menu_steps.h"
+#include "support/zip_bytes.h"
 
 namespace quillory {
 namespace {
@@ -50,6 +53,12 @@ protected:
         return types;
     }
 
+    /// Served signed at `path` in place of whatever the host holds there.
+    void Serve(const std::string& path, std::string bytes) {
+        const std::lock_guard guard(lock);
+        served[path] = std::move(bytes);
+    }
+
     std::vector<std::string> Received() {
         const std::lock_guard guard(lock);
         return received;
@@ -72,13 +81,18 @@ private:
         const std::lock_guard guard(lock);
         received.push_back(request.path + request.body);
         if (request.method == "POST") return response.set_content(R"({"users": 3})", "application/json");
-        const auto file = platform::ReadFile(platform::ContentFolder() + "/host" + BakedFile(request.path));
+        const auto given = served.find(request.path);
+        const auto file =
+            given != served.end()
+                ? std::optional(given->second)
+                : platform::ReadFile(platform::ContentFolder() + "/host" + BakedFile(request.path));
         response.status = request.path != "/public.jpg" && !IsSigned(request) ? 403 : file ? 200 : 404;
         if (response.status == 200) response.body = *file;
     }
 
     std::mutex lock;
     std::vector<std::string> received;
+    std::map<std::string, std::string> served;
 
 protected:
     support::LoopbackServer server{
@@ -116,6 +130,26 @@ TEST_F(Legacy, TheOlderDownloaderTakesPacksInTurnAndGoesOnAfterAFailure) {
     EXPECT_TRUE(Utility::IsDownloaded(*woodland));
     EXPECT_EQ(platform::ListFiles(player.File("Woodland")), std::vector<std::string>{"thumb_c.jpg"});
     EXPECT_THAT(Received(), testing::Contains("/Packs/Woodland/images-hd.zip").Times(1));
+}
+
+TEST_F(Legacy, TheOlderDownloaderRefusesAnArchiveBeyondAPacksLimits) {
+    constexpr std::uint64_t MEGABYTE = 1 << 20;
+    const PackPtr bomb = Pack("Bomb");
+    for (const auto declared : {std::optional<std::uint32_t>(), std::optional<std::uint32_t>(1024)}) {
+        SCOPED_TRACE(declared.value_or(0));
+        player->device.journal.clear();
+        Serve("/Packs/Bomb/images-hd.zip",
+              support::DeflatedZipOf(
+                  {{.name = "images/0.jpg", .zeros = 200 * MEGABYTE, .declaredSize = declared}}));
+        QLImageDownloader& downloader = *Director().ImageDownloader();
+        downloader.DownloadSubcategory(bomb);
+        player.WaitUntil("the queue's end", [&] { return !downloader.IsQueued(bomb); });
+        AwaitRequests();
+
+        EXPECT_TRUE(player.Logged("Error images: "));
+        EXPECT_FALSE(platform::IsFile(player.File("Bomb/images/0.jpg")));
+        EXPECT_FALSE(platform::IsFile(player.File("Bomb/temp.zip")));
+    }
 }
 
 TEST_F(Legacy, ThePluginFetchesAnArchiveAndTellsTheManagerHowItWent) {

@@ -4,6 +4,8 @@
 #include "core/utility.h"
 #include "core/utility/cipher.h"
 #include "net/content_host.h"
+#include "platform/archive.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 
 namespace quillory {
@@ -25,7 +27,14 @@ void ExtractDownloadedArchive(const std::string& bytes, const std::string& folde
     const std::string target = Utility::GetDirPathInDocument(folder);
     const std::string archive = platform::PathInside(target, "temp.zip");
     platform::ReplaceFile(archive, bytes, platform::Durability::Cached);
-    Utility::ExtractZipFile(archive, "", target);
+    try {
+        // Within the same limits as the packs of the download manager, since it may be one of them.
+        platform::ExtractZip(archive, target, "",
+                             {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES});
+    } catch (const platform::FileError&) {
+        platform::RemoveFile(archive);
+        throw;
+    }
     platform::RemoveFile(archive);
 }
 

@@ -17,8 +17,8 @@ struct StorageBucket {
     platform::HttpRequest Request(const std::string& key) const;
 };
 
-/// Extracts a downloaded archive into `folder` of the data folder, by way of that folder's "temp.zip". Throws
-/// platform::FileError.
+/// Extracts a downloaded archive into `folder` of the data folder, by way of that folder's "temp.zip", which
+/// goes either way. Throws platform::FileError, also for an archive beyond what a pack may unpack to.
 void ExtractDownloadedArchive(const std::string& bytes, const std::string& folder);
 
 }  // namespace quillory
