@@ -4,9 +4,11 @@
 #include <lzma.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -177,6 +179,13 @@ std::uint64_t ZipExtraction::DeclaredBytes() const {
     return state->declared;
 }
 
+std::vector<std::string> ZipExtraction::Targets() const {
+    std::vector<std::string> targets;
+    std::ranges::copy_if(state->targets, std::back_inserter(targets),
+                         [](const auto& each) { return !each.empty(); });
+    return targets;
+}
+
 bool ZipExtraction::Advance(std::size_t bytes) {
     for (std::size_t written = 0; written < bytes;) {
         if (!state->current) {
@@ -219,8 +228,15 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
     try {
         std::vector<std::unique_ptr<ZipExtraction>> extractions;
         std::uint64_t declared = 0;
+        std::set<std::string> taken;
         for (const std::string& archive : order.archives) {
             extractions.push_back(std::make_unique<ZipExtraction>(archive, order.folder, "", order.limits));
+            for (const std::string& target : extractions.back()->Targets()) {
+                if (!taken.insert(target).second) {
+                    throw Unreadable(std::filesystem::path(target).lexically_relative(order.folder).string(),
+                                     "an entry of an earlier archive has that name");
+                }
+            }
             declared += extractions.back()->DeclaredBytes();
             if (declared > order.limits.totalBytes) {
                 throw Unreadable(archive, fmt::format("with the others it would unpack to more than {}",

@@ -37,6 +37,8 @@ public:
 
     /// Of all its file entries; never beyond the limits.
     std::uint64_t DeclaredBytes() const;
+    /// Where its file entries go, in archive order.
+    std::vector<std::string> Targets() const;
     /// Writes until about `bytes` have been written. False when nothing is left.
     bool Advance(std::size_t bytes);
 
@@ -49,7 +51,8 @@ private:
 void RequireRoom(const std::string& folder, std::uint64_t bytes);
 
 /// Archives unpacked in turn into one folder on a thread of their own, so that the frame loop only looks at
-/// whether they are done. Dropping it stops the thread at its next step and waits for it; what was written
+/// whether they are done. No two archives may hold an entry of one name, as no archive may twice. Dropping
+/// it stops the thread at its next step and waits for it; what was written
 /// until then stays for the caller to clear.
 class ZipUnpacking {
 public:

@@ -325,6 +325,8 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
         {"APictureMissing", IMAGES, changed(pictures, [](Files& files) { files.erase("images/3.jpg"); })},
         {"NoThumbnails", THUMBNAILS, ZipOf({{"something/else", "x"}})},
         {"TwoEntriesOfOneName", IMAGES, DeflatedZipOf(twice)},
+        {"AThumbnailAmongThePictures", IMAGES,
+         changed(pictures, [&](Files& files) { files["thumb_c/1.jpg"] = thumbnails.at("thumb_c/1.jpg"); })},
         {"ThirteenBytesOfText", IMAGES,
          changed(pictures, [](Files& files) { files["images/4.jpg"] = "Hello, world!"; })},
         {"AJpegCutShort", IMAGES,
