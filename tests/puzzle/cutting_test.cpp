@@ -67,9 +67,16 @@ TEST(Cutting, AMissingMaskOrPictureLeadsBackToTheMenusAndSparesTheSavedGame) {
         RequestPuzzle(player, {}, true);
         player.WaitFor("/Canvas - Collection");
         const bool isPicture = file == PICTURE_FILE;
-        if (isPicture) {
+        const auto dismissPopup = [&] {
             player.WaitUntil("the popup", [] { return Player::Sees(QLConstants::GENERIC_FAILURE); });
             player.TapText(QLConstants::OK_TEXT);
+            player.WaitUntil("the popup to go", [] { return !Player::Sees(QLConstants::GENERIC_FAILURE); });
+        };
+        if (isPicture) {
+            dismissPopup();
+            // Begun afresh, on another board, it leaves nothing behind either.
+            RequestPuzzle(player, {.puzzleType = QLPuzzleType::x72});
+            dismissPopup();
         }
         player->Pause();
 
@@ -77,6 +84,8 @@ TEST(Cutting, AMissingMaskOrPictureLeadsBackToTheMenusAndSparesTheSavedGame) {
         EXPECT_TRUE(Director().isBackButtonEnabled);
         EXPECT_EQ(Utility::ReadDocument("Wanderlust_0_42_snt"), saved);
         EXPECT_EQ(Utility::ReadDocument("puzzleStates"), progress);
+        EXPECT_TRUE(platform::IsFile(player.File("Wanderlust_0_42_snt")));
+        EXPECT_FALSE(platform::IsFile(player.File("Wanderlust_0_72_snt")));
         EXPECT_EQ(player->device.preferences->HasKey(QLConstants::LOAD_ASSET), isPicture);
 
         if (isPicture) continue;
