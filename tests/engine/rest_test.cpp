@@ -1,3 +1,6 @@
+#include <atomic>
+#include <functional>
+
 #include "engine/scene/world.h"
 #include "engine/stage.h"
 
@@ -13,6 +16,12 @@ public:
 
     Task Await(bool realTime, double seconds) {
         co_await (realTime ? RealSeconds(seconds) : Seconds(seconds));
+        trace.emplace_back("over");
+    }
+
+    /// As one waits for work that goes on outside the frames, on a thread of its own.
+    Task AwaitFlag(const std::atomic<bool>& flag) {
+        while (!flag) co_await NextFrame();
         trace.emplace_back("over");
     }
 
@@ -73,6 +82,19 @@ TEST_F(Rest, NothingDueMeansNoFrameButInputAndMotionWantTheNextAtOnce) {
     owner.Tween().MoveX(0, 1);
     mover.SetActive(false);
     EXPECT_EQ(UntilRestful(player), NEVER);
+}
+
+TEST_F(Rest, ATaskThatLooksEachFrameKeepsTheFramesComingUntilItEnds) {
+    std::atomic<bool> flag = false;
+    auto& waiter = canvas.Add<Waiter>(trace);
+    waiter.StartTask(&Waiter::AwaitFlag, std::cref(flag));
+    for (int frame = 0; frame < 5; ++frame) {
+        player->Frame();
+        EXPECT_EQ(player->app.SecondsToRest(), 0) << frame;
+    }
+    flag = true;
+    EXPECT_EQ(UntilRestful(player), NEVER);
+    EXPECT_THAT(trace, ElementsAre("over"));
 }
 
 TEST_F(Rest, AnUpdateCanAskForAFrameThatNothingElseWouldBring) {
