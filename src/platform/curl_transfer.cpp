@@ -126,7 +126,7 @@ std::size_t CurlTransfer::OnBody(char* bytes, std::size_t, std::size_t count, vo
 
 void CurlTransfer::Store(std::string_view bytes) {
     if (IsSuccess(status) && !request.saveAs.empty()) {
-        if (!file) file.emplace(request.saveAs);
+        if (!file) file = std::make_unique<Replacement>(request.saveAs);
         file->Write(bytes);
     } else {
         if (body.size() + bytes.size() > MAX_BODY_IN_MEMORY)
@@ -168,10 +168,9 @@ void CurlTransfer::Follow(const std::string& location) {
 void CurlTransfer::Conclude(CURLcode result) {
     if (result != CURLE_OK) throw std::runtime_error(curl_easy_strerror(result));
     if (!IsSuccess(status)) throw std::runtime_error(fmt::format("The server answered HTTP {}", status));
-    if (!request.saveAs.empty()) {
-        if (!file) file.emplace(request.saveAs);
-        file->Commit(Durability::Cached);
-    }
+    // An empty body has written nothing yet. The commit is left to whoever collects the result, so that a
+    // transfer dropped before it saw the end leaves the file as it was.
+    if (!request.saveAs.empty() && !file) file = std::make_unique<Replacement>(request.saveAs);
     progress = 1;
 }
 
@@ -187,7 +186,7 @@ void CurlTransfer::EndIfHopeless() {
 
 void CurlTransfer::End() {
     ReleaseHandle();
-    file.reset();
+    if (!error.empty()) file.reset();
     done = true;
 }
 

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "platform/http.h"
@@ -29,6 +30,9 @@ public:
     const std::string& Error() const { return error; }
     bool DiskFull() const { return diskFull; }
     std::string& Body() { return body; }
+    /// After a success with `saveAs`, the whole body, which takes the place of the file once committed.
+    /// Dropped uncommitted, it leaves the file as it was.
+    std::unique_ptr<Replacement> TakeFile() { return std::move(file); }
 
     /// The library has finished with the current address: follows a redirect, or ends the transfer.
     void OnFetched(CURLcode result);
@@ -60,7 +64,7 @@ private:
     std::optional<Url> url;
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
-    std::optional<Replacement> file;
+    std::unique_ptr<Replacement> file;
     std::size_t received = 0;
 
     bool done = false;

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/http_worker.h"
 
@@ -49,10 +50,21 @@ public:
         error = exchange->error;
         diskFull = exchange->diskFull;
         body = std::move(exchange->body);
+        if (exchange->file) Commit(*std::exchange(exchange->file, nullptr));
         return done = true;
     }
 
 private:
+    /// Only a rename, and so quick enough for a poll.
+    void Commit(Replacement& file) {
+        try {
+            file.Commit(Durability::Cached);
+        } catch (const FileError& failure) {
+            error = failure.what();
+            diskFull = failure.IsDiskFull();
+        }
+    }
+
     std::shared_ptr<HttpSession> session;
     std::shared_ptr<HttpExchange> exchange;
 

@@ -86,6 +86,7 @@ bool HttpWorker::Report() {
         exchange.error = transfer.Error();
         exchange.diskFull = transfer.DiskFull();
         exchange.body = std::move(transfer.Body());
+        exchange.file = transfer.TakeFile();
         return exchange.ended = true;
     });
     if (anyLetGo) letGo.notify_all();

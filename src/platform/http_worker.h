@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/http.h"
+#include "platform/replacement.h"
 
 namespace platform {
 
@@ -28,6 +29,8 @@ struct HttpExchange {
     bool ended = false;
     bool diskFull = false;
     std::string error, body;
+    /// The body saved whole but not yet in place: the one who collects it commits it.
+    std::unique_ptr<Replacement> file;
 
     bool cancelled = false;
     /// The worker has let go of a cancelled exchange, and removed what it had written.

@@ -171,6 +171,28 @@ TEST_F(HttpClient, LeavesNothingOfATransferCancelledWhileItsBodyPoursIn) {
     }
 }
 
+TEST_F(HttpClient, LeavesTheFileAsItWasWhenATransferIsDroppedBeforeAPollSawItEnd) {
+    const std::string target = folder / "file";
+    ReplaceFile(target, "old");
+    auto transfer = http->Send({.url = server.Url("/a"), .saveAs = target});
+    http->Poll();
+    const auto wholeBodyWritten = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path() == target ? ReadFile(target) != "old" : entry.file_size() == 12) return true;
+        }
+        return false;
+    };
+    while (!wholeBodyWritten()) std::this_thread::sleep_for(1ms);
+    // Time for the worker to end the transfer, which no poll has collected.
+    std::this_thread::sleep_for(100ms);
+    transfer.reset();
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(ListFiles(folder.Path()).size(), 1U);
+
+    transfer = Fetch({.url = server.Url("/a"), .saveAs = target});
+    EXPECT_EQ(ReadFile(target), "GET /a [] []");
+}
+
 TEST_F(HttpClient, TellsAFullDiskFromOtherFailures) {
     for (const int fault : {ENOSPC, EIO}) {
         std::unique_ptr<HttpTransfer> transfer;
