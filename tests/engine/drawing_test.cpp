@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
+#include "engine/render/draw_order.h"
 #include "engine/stage.h"
 #include "platform/files.h"
 #include "platform/font.h"
@@ -31,6 +33,51 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
     const platform::Area whole{0, 0, patched.width, patched.height};
     player->device.display->Paint(player->app.GetRenderer().Quads(), {&whole, 1});
     EXPECT_TRUE(player->device.Offscreen().Capture().pixels == patched.pixels);
+}
+
+/// The walk passes over hidden and empty objects on what their parents keep of them, so that is checked
+/// against every graphic in the tree while objects move, hide, gain graphics, change places and go.
+TEST_F(Drawing, TheWalkFindsEveryShownGraphicWhateverBecomesOfTheTree) {
+    std::vector<Object*> objects{&canvas};
+    for (int step = 0; step < 600; ++step) {
+        Object& some = *objects[RandomRange(0, static_cast<int>(objects.size()))];
+        Object& other = *objects[RandomRange(0, static_cast<int>(objects.size()))];
+        // Near enough to their parents that however deep they lie, all stay on screen.
+        const kit::Spot spot =
+            kit::Centred({40, 40}, {RandomRange(-40.0f, 40.0f), RandomRange(-30.0f, 30.0f)});
+        switch (RandomRange(0, 7)) {
+            case 0: objects.push_back(&kit::Group(some, "Holder", spot)); break;
+            case 1: objects.push_back(&kit::Fill(some, "Shape", spot, BLACK).Owner()); break;
+            case 2:
+                if (&some != &canvas) some.SetActive(!some.ActiveSelf());
+                break;
+            case 3:
+                if (&some != &canvas && !other.IsWithin(some)) some.SetParent(other);
+                break;
+            case 4:
+                if (&some != &canvas) some.SetSiblingIndex(RandomRange(0, some.Parent()->ChildCount()));
+                break;
+            case 5:
+                if (!some.parts.graphic) some.Add<Image>(BLACK);
+                break;
+            default:
+                if (&some == &canvas) break;
+                std::erase_if(objects, [&](const Object* each) { return each->IsWithin(some); });
+                some.Destroy();
+        }
+        std::vector<const Graphic*> shown, placed;
+        for (const Graphic* graphic : canvas.GetAllInChildren<Graphic>()) {
+            if (graphic->Enabled()) shown.push_back(graphic);
+        }
+        std::vector<Placement> placements;
+        PlaceGraphics(placements);
+        for (const Placement& each : placements) {
+            if (each.graphic && each.graphic->Owner().IsWithin(canvas)) placed.push_back(each.graphic);
+        }
+        std::ranges::sort(shown);
+        std::ranges::sort(placed);
+        ASSERT_EQ(placed, shown) << "after step " << step;
+    }
 }
 
 TEST_F(Drawing, ALazyPictureLoadsWhenItComesIntoViewAndAStillSceneIsNotRepainted) {

@@ -37,25 +37,31 @@ void ApplyCanvas(const Canvas& canvas, Placement& placement) {
 void PlaceChildren(const Object& parent, const Placement& outer, const Rect& outerReach,
                    std::vector<Placement>& placements) {
     for (int i = 0, count = parent.ChildCount(); i < count; ++i) {
+        // A board keeps hundreds of pieces hidden in their groups while they wait in the tray, and most of
+        // its layers are empty.
+        if (!parent.ChildMayDraw(i)) continue;
         parent.PrefetchChild(i + PREFETCH_AHEAD);
         const Object& object = parent.Child(i);
-        if (!object.ActiveSelf()) continue;
-        const Graphic* graphic = IfEnabled(object.parts.graphic);
-        // A board keeps hundreds of pieces hidden in their groups while they wait in the tray.
+        const Affine toWorld = outer.toWorld * object.ToParent(outer.rect);
+        const Rect rect = object.RectWithin(outer.rect);
+        const Rect bounds = toWorld.Bounds(rect);
+        const Rect drawn = bounds.Grown(OVERHANG);
+        // The reach holds the clip grown by more than the overhang, so a graphic out of it is neither drawn
+        // nor made ready, and it is not asked for: the tray's hundreds of cells out of view are passed over
+        // on what the walk has already read of them.
+        const Graphic* graphic = drawn.Overlaps(outerReach) ? IfEnabled(object.parts.graphic) : nullptr;
         if (!graphic && !object.HasActiveChildren()) continue;
 
-        Placement placement{graphic, outer.toWorld * object.ToParent(outer.rect),
-                            object.RectWithin(outer.rect), outer.inherited};
+        Placement placement{graphic, toWorld, rect, outer.inherited};
         Placement::Inherited& inherited = placement.inherited;
         if (const Canvas* canvas = IfEnabled(object.parts.canvas)) ApplyCanvas(*canvas, placement);
         if (const CanvasGroup* group = IfEnabled(object.parts.group)) {
             inherited.alpha *= group->Alpha();
             inherited.blocksRaycasts &= group->blocksRaycasts;
         }
-        const Rect bounds = placement.toWorld.Bounds(placement.rect);
         Rect reach = outerReach;
         if (graphic && bounds.Overlaps(reach)) graphic->Prepare();
-        if (graphic && bounds.Grown(OVERHANG).Overlaps(inherited.clip)) {
+        if (graphic && drawn.Overlaps(inherited.clip)) {
             placements.push_back(placement);
         }
         if (IfEnabled(object.parts.clipper)) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr auto ObjectOf = [](const auto& child) { return child.object.get(); };
+
 template <class T>
 std::vector<T*> Snapshot(const std::vector<std::unique_ptr<T>>& owned) {
     std::vector<T*> pointers(owned.size());
@@ -32,9 +34,9 @@ std::string Object::Path() const {
 }
 
 Object& Object::AddChild(std::string childName) {
-    Object& child = *children.emplace_back(std::make_unique<Object>(std::move(childName)));
-    ++activeChildren;
-    child.parent = this;
+    auto owned = std::make_unique<Object>(std::move(childName));
+    Object& child = *owned;
+    Adopt(std::move(owned), children.size());
     child.Rehang(*this, false);
     child.activeInHierarchy = activeInHierarchy;
     if (destroyed) child.Destroy();
@@ -45,9 +47,8 @@ void Object::SetParent(Object& newParent, Keep keep) {
     if (destroyed) return;
     if (newParent.destroyed) return Destroy();
     if (newParent.IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
-    newParent.children.push_back(LeaveParent());
-    if (activeSelf) ++newParent.activeChildren;
-    parent = &newParent;
+    std::unique_ptr<Object> self = LeaveParent();
+    newParent.Adopt(std::move(self), newParent.children.size());
     Rehang(newParent, keep == Keep::PlaceOnScreen);
     RefreshActivity();
 }
@@ -57,20 +58,50 @@ void Object::DontDestroyOnLoad() {
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
-    if (activeSelf) --parent->activeChildren;
-    return Extract(parent->children, this);
+    auto& siblings = parent->children;
+    const auto found = std::ranges::find(siblings, this, ObjectOf);
+    if (found == siblings.end()) return nullptr;
+    std::unique_ptr<Object> self = std::move(found->object);
+    siblings.erase(found);
+    LooksChanged();
+    if (activeSelf) parent->CountActiveChild(-1);
+    return self;
+}
+
+void Object::Adopt(std::unique_ptr<Object> child, std::size_t index) {
+    Object& adopted = *child;
+    adopted.parent = this;
+    adopted.mayDraw = adopted.DrawsOrHolds();
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index),
+                    {std::move(child), adopted.mayDraw});
+    if (adopted.activeSelf) CountActiveChild(1);
+}
+
+void Object::CountActiveChild(int change) {
+    const bool held = activeChildren > 0;
+    activeChildren += change;
+    if (held != (activeChildren > 0)) RefreshMayDraw();
+}
+
+void Object::RefreshMayDraw() {
+    const bool now = DrawsOrHolds();
+    if (!parent || std::exchange(mayDraw, now) == now) return;
+    const auto found = std::ranges::find(parent->children, this, ObjectOf);
+    if (found != parent->children.end()) found->mayDraw = mayDraw;
 }
 
 std::vector<Object*> Object::Children() const {
-    return Snapshot(children);
+    std::vector<Object*> pointers(children.size());
+    std::ranges::transform(children, pointers.begin(), ObjectOf);
+    return pointers;
 }
 
 Object* Object::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    for (const auto& child : children) {
-        if (child->name != path.substr(0, slash)) continue;
-        if (slash == std::string_view::npos) return child.get();
-        if (Object* found = child->FindChild(path.substr(slash + 1))) return found;
+    for (const ChildSlot& child : children) {
+        if (child.object->name != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child.object.get();
+        if (Object* found = child.object->FindChild(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }
@@ -82,17 +113,16 @@ std::vector<Object*> Object::Subtree(bool includeInactive) const {
 }
 
 void Object::CollectSubtree(std::vector<Object*>& found, bool includeInactive) const {
-    for (const auto& child : children) {
-        if (!includeInactive && !child->activeSelf) continue;
-        found.push_back(child.get());
-        child->CollectSubtree(found, includeInactive);
+    for (const ChildSlot& child : children) {
+        if (!includeInactive && !child.object->activeSelf) continue;
+        found.push_back(child.object.get());
+        child.object->CollectSubtree(found, includeInactive);
     }
 }
 
 int Object::SiblingIndex() const {
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
-                            siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, ObjectOf) - siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -100,8 +130,7 @@ void Object::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, parent->ChildCount() - 1);
     if (index == SiblingIndex()) return;
     std::unique_ptr<Object> self = LeaveParent();
-    parent->children.insert(parent->children.begin() + index, std::move(self));
-    if (activeSelf) ++parent->activeChildren;
+    parent->Adopt(std::move(self), static_cast<std::size_t>(index));
 }
 
 void Object::SetAsLastSibling() {
@@ -118,6 +147,8 @@ Component& Object::Attach(Component* component, bool updates, bool lateUpdates) 
     }
     LooksChanged();
     component->OnAttach();
+    // It may be this object's graphic.
+    RefreshMayDraw();
     World::Get().Enrol(*component, updates, lateUpdates);
     return *component;
 }
@@ -161,7 +192,7 @@ void Object::CopyInto(Object& copy) const {
         component->CopyTo(copy);
         if (copy.components.size() > before) copy.components.back()->SetEnabled(component->Enabled());
     }
-    for (const auto& child : children) child->CopyInto(copy.AddChild(child->name));
+    for (const ChildSlot& child : children) child.object->CopyInto(copy.AddChild(child.object->name));
 }
 
 }  // namespace engine

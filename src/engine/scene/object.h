@@ -27,6 +27,26 @@ class Shadow;
 enum class Keep { PlaceOnScreen, LocalValues };
 
 class Object final : public Referable, public Transform {
+    /// A child, and whether the walk that draws need visit it: whether it is active, with a graphic or with
+    /// active children. It is kept beside the pointer, so that the walk passes over hundreds of hidden or
+    /// empty objects without reading them.
+    struct ChildSlot {
+        std::unique_ptr<Object> object;
+        bool mayDraw = false;
+    };
+
+    // What the walk that draws reads of every object it visits comes first, beside the transform, so that all
+    // of it lies in the object's first 128 bytes.
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    bool destroyed = false;
+    /// As its entry among its parent's children has it.
+    bool mayDraw = false;
+    /// Of `children`, those whose `activeSelf` is set.
+    int activeChildren = 0;
+    std::vector<ChildSlot> children;
+    Object* parent = nullptr;
+
 public:
     /// The components that drawing and picking ask every object for; each enters itself when it is attached.
     struct Parts {
@@ -63,12 +83,22 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Whether any child is active itself, which a walk can know without visiting them all.
     bool HasActiveChildren() const { return activeChildren > 0; }
-    /// Has the processor fetch what a walk reads first of a child, so that a walk over hundreds of them
-    /// does not wait for each in turn. Past the last child it does nothing.
-    void PrefetchChild(int index) const {
-        if (index < ChildCount()) __builtin_prefetch(&children[static_cast<std::size_t>(index)]->activeSelf);
+    /// Whether the child is active and has a graphic or active children; when it has not, it draws nothing.
+    bool ChildMayDraw(int index) const { return children[static_cast<std::size_t>(index)].mayDraw; }
+    /// Has the processor fetch what a walk reads first of a child that may draw, its transform and its
+    /// activity, so that a walk over hundreds of them does not wait for each in turn. Past the last child it
+    /// does nothing. Always inlined: a call that is not, with nothing but fetches inside, looks to the
+    /// compiler like one with no effect, and it drops the call.
+    [[gnu::always_inline]] void PrefetchChild(int index) const {
+        if (index >= ChildCount() || !ChildMayDraw(index)) return;
+        const auto* first =
+            reinterpret_cast<const char*>(children[static_cast<std::size_t>(index)].object.get());
+        // The lines that hold its first 128 bytes, wherever they begin.
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + 64);
+        __builtin_prefetch(first + 127);
     }
-    Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+    Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)).object; }
     /// A snapshot, safe to walk while children come and go.
     std::vector<Object*> Children() const;
     /// By a path of names below this object, active or not.
@@ -150,6 +180,12 @@ private:
     Component& Attach(Component* component, bool updates, bool lateUpdates);
     void Release(Component& component);
     std::unique_ptr<Object> LeaveParent();
+    /// Takes this object in as the child at `index`.
+    void Adopt(std::unique_ptr<Object> child, std::size_t index);
+    void CountActiveChild(int change);
+    bool DrawsOrHolds() const { return activeSelf && (parts.graphic || activeChildren > 0); }
+    /// Brings this object's entry among its parent's children up to date.
+    void RefreshMayDraw();
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Component*>& affected);
     void CollectSubtree(std::vector<Object*>& found, bool includeInactive) const;
@@ -158,14 +194,7 @@ private:
     static void DestroyTogether(const std::vector<Object*>& roots);
 
     std::string name;
-    Object* parent = nullptr;
-    std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
-    bool destroyed = false;
-    /// Of `children`, those whose `activeSelf` is set.
-    int activeChildren = 0;
 };
 
 }  // namespace engine

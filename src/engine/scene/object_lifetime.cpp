@@ -5,7 +5,8 @@ namespace engine {
 
 void Object::SetActive(bool active) {
     if (!Change(activeSelf, active)) return;
-    if (parent) parent->activeChildren += active ? 1 : -1;
+    if (parent) parent->CountActiveChild(active ? 1 : -1);
+    RefreshMayDraw();
     RefreshActivity();
 }
 
@@ -27,7 +28,7 @@ void Object::CollectActivityChanges(std::vector<Component*>& affected) {
         if (!active) ++component->deactivations;
         affected.push_back(component.get());
     }
-    for (const auto& child : children) child->CollectActivityChanges(affected);
+    for (const ChildSlot& child : children) child.object->CollectActivityChanges(affected);
 }
 
 void Object::Destroy() {

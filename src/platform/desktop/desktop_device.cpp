@@ -1,9 +1,12 @@
 #include "platform/desktop/desktop_device.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <span>
 #include <thread>
 
 #include "platform/desktop/input_reader.h"
@@ -20,6 +23,8 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 /// that the game asked for.
 constexpr double LONGEST_REST_SECONDS = 1;
 constexpr int CLOSING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+/// Taken off the queue of events together.
+constexpr int EVENTS_AT_ONCE = 64;
 
 std::atomic<bool> closingSignalled = false;
 
@@ -98,9 +103,16 @@ void DesktopDevice::Sleep(double restSeconds) {
 
 std::vector<InputEvent> DesktopDevice::ReadInput() {
     bool refit = false;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        refit = refit || SpoilsPixels(event);
-        if (!IsFromTouchPad(event)) reader->Read(event, window->Size());
+    // Asking the window system once a frame, and not once for each event as polling would.
+    SDL_PumpEvents();
+    std::array<SDL_Event, EVENTS_AT_ONCE> events;
+    for (int taken = EVENTS_AT_ONCE; taken == EVENTS_AT_ONCE;) {
+        taken = std::max(
+            0, SDL_PeepEvents(events.data(), EVENTS_AT_ONCE, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT));
+        for (const SDL_Event& event : std::span(events.data(), static_cast<std::size_t>(taken))) {
+            refit = refit || SpoilsPixels(event);
+            if (!IsFromTouchPad(event)) reader->Read(event, window->Size());
+        }
     }
     if (refit) window->Refit();
     if (closingSignalled.exchange(false)) reader->Read({.type = SDL_QUIT}, window->Size());
