@@ -71,6 +71,8 @@ struct Affine {
     Rect Bounds(const Rect& rect) const;
     /// Whether `point`, in the outer space, lies in the transformed rectangle.
     bool Covers(const Rect& rect, Vec2 point) const;
+
+    bool operator==(const Affine&) const = default;
 };
 
 /// The unit vector at an angle; exact for quarter turns, so that turned things still meet edge to edge.

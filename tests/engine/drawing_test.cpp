@@ -35,48 +35,73 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesThePixelsOfAFullRepaint) {
     EXPECT_TRUE(player->device.Offscreen().Capture().pixels == patched.pixels);
 }
 
-/// The walk passes over hidden and empty objects on what their parents keep of them, so that is checked
-/// against every graphic in the tree while objects move, hide, gain graphics, change places and go.
-TEST_F(Drawing, TheWalkFindsEveryShownGraphicWhateverBecomesOfTheTree) {
-    std::vector<Object*> objects{&canvas};
-    for (int step = 0; step < 600; ++step) {
+/// The walk passes over hidden and empty objects on what their parents keep of them, and over objects far out
+/// of view on what it found at the last walk. Whatever becomes of the tree, it must find what a look at each
+/// graphic finds: objects lie either well within a clipping window or far beyond the screen, so that no
+/// graphic is near an edge.
+TEST_F(Drawing, TheWalkFindsEveryGraphicInViewWhateverBecomesOfTheTree) {
+    Object& window = kit::Group(canvas, "Window", kit::Centred({1200, 900}));
+    window.Add<Clipper>();
+    std::vector<Object*> objects{&canvas, &window};
+    const auto near = [] { return Vec2{RandomRange(-30.0f, 30.0f), RandomRange(-30.0f, 30.0f)}; };
+    const auto far = [] {
+        return Vec2{RandomRange(0, 2) == 0 ? -3000.0f : 3000.0f, RandomRange(-900.0f, 900.0f)};
+    };
+    const auto inView = [&](const Graphic& graphic) {
+        const Object& owner = graphic.Owner();
+        if (!graphic.Enabled() || !owner.ActiveInHierarchy()) return false;
+        Rect clip = Rect::Around({0, 0}, WorldSize());
+        for (const Object* above = owner.Parent(); above; above = above->Parent()) {
+            if (above->parts.clipper)
+                clip = clip.Intersection(above->LocalToWorld().Bounds(above->LocalRect()));
+        }
+        return owner.LocalToWorld().Bounds(owner.LocalRect()).Overlaps(clip);
+    };
+
+    for (int step = 0; step < 1500; ++step) {
         Object& some = *objects[RandomRange(0, static_cast<int>(objects.size()))];
         Object& other = *objects[RandomRange(0, static_cast<int>(objects.size()))];
-        // Near enough to their parents that however deep they lie, all stay on screen.
-        const kit::Spot spot =
-            kit::Centred({40, 40}, {RandomRange(-40.0f, 40.0f), RandomRange(-30.0f, 30.0f)});
-        switch (RandomRange(0, 7)) {
+        const bool fixed = &some == &canvas || &some == &window;
+        const kit::Spot spot = kit::Centred({40, 40}, near());
+        switch (RandomRange(0, 9)) {
             case 0: objects.push_back(&kit::Group(some, "Holder", spot)); break;
             case 1: objects.push_back(&kit::Fill(some, "Shape", spot, BLACK).Owner()); break;
             case 2:
-                if (&some != &canvas) some.SetActive(!some.ActiveSelf());
+                if (!fixed) some.SetActive(!some.ActiveSelf());
                 break;
             case 3:
-                if (&some != &canvas && !other.IsWithin(some)) some.SetParent(other);
+                if (!fixed && !other.IsWithin(some)) some.SetParent(other);
                 break;
             case 4:
-                if (&some != &canvas) some.SetSiblingIndex(RandomRange(0, some.Parent()->ChildCount()));
+                if (!fixed) some.SetSiblingIndex(RandomRange(0, some.Parent()->ChildCount()));
                 break;
             case 5:
                 if (!some.parts.graphic) some.Add<Image>(BLACK);
                 break;
-            default:
-                if (&some == &canvas) break;
+            case 6:
+                if (!fixed) some.SetLocalPosition(std::abs(some.WorldPosition().x) > 1000 ? near() : far());
+                break;
+            case 7:
+                if (fixed) break;
                 std::erase_if(objects, [&](const Object* each) { return each->IsWithin(some); });
                 some.Destroy();
+                break;
+            default:
+                // Nothing changes: the walk goes on what it found the last time.
+                break;
         }
-        std::vector<const Graphic*> shown, placed;
+        std::vector<const Graphic*> expected, placed;
         for (const Graphic* graphic : canvas.GetAllInChildren<Graphic>()) {
-            if (graphic->Enabled()) shown.push_back(graphic);
+            if (inView(*graphic)) expected.push_back(graphic);
         }
         std::vector<Placement> placements;
         PlaceGraphics(placements);
         for (const Placement& each : placements) {
             if (each.graphic && each.graphic->Owner().IsWithin(canvas)) placed.push_back(each.graphic);
         }
-        std::ranges::sort(shown);
+        std::ranges::sort(expected);
         std::ranges::sort(placed);
-        ASSERT_EQ(placed, shown) << "after step " << step;
+        ASSERT_EQ(placed, expected) << "after step " << step;
     }
 }
 

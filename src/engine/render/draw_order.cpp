@@ -36,21 +36,31 @@ void ApplyCanvas(const Canvas& canvas, Placement& placement) {
 /// `outerReach` is the clip as it would be if everything that clips were larger by the look-ahead.
 void PlaceChildren(const Object& parent, const Placement& outer, const Rect& outerReach,
                    std::vector<Placement>& placements) {
+    // The tray's hundreds of cells out of view stay out of it, unread, while nothing moves among them.
+    const bool asBefore = parent.SeenAsBefore({outer.toWorld, outer.rect, outerReach});
+    const auto passedOver = [&](int i) { return asBefore && parent.ChildOutOfReach(i); };
     for (int i = 0, count = parent.ChildCount(); i < count; ++i) {
         // A board keeps hundreds of pieces hidden in their groups while they wait in the tray, and most of
         // its layers are empty.
-        if (!parent.ChildMayDraw(i)) continue;
-        parent.PrefetchChild(i + PREFETCH_AHEAD);
+        if (!parent.ChildMayDraw(i) || passedOver(i)) {
+            // What is known of a child that was not looked at holds no longer once something has moved.
+            if (!asBefore) parent.NoteChildOutOfReach(i, false);
+            continue;
+        }
+        if (i + PREFETCH_AHEAD < count && !passedOver(i + PREFETCH_AHEAD))
+            parent.PrefetchChild(i + PREFETCH_AHEAD);
         const Object& object = parent.Child(i);
         const Affine toWorld = outer.toWorld * object.ToParent(outer.rect);
         const Rect rect = object.RectWithin(outer.rect);
         const Rect bounds = toWorld.Bounds(rect);
         const Rect drawn = bounds.Grown(OVERHANG);
         // The reach holds the clip grown by more than the overhang, so a graphic out of it is neither drawn
-        // nor made ready, and it is not asked for: the tray's hundreds of cells out of view are passed over
-        // on what the walk has already read of them.
-        const Graphic* graphic = drawn.Overlaps(outerReach) ? IfEnabled(object.parts.graphic) : nullptr;
-        if (!graphic && !object.HasActiveChildren()) continue;
+        // nor made ready, and it is not asked for.
+        const bool inReach = drawn.Overlaps(outerReach);
+        const Graphic* graphic = inReach ? IfEnabled(object.parts.graphic) : nullptr;
+        const bool holds = object.HasActiveChildren();
+        parent.NoteChildOutOfReach(i, !inReach && !holds);
+        if (!graphic && !holds) continue;
 
         Placement placement{graphic, toWorld, rect, outer.inherited};
         Placement::Inherited& inherited = placement.inherited;

@@ -81,6 +81,14 @@ void Object::CountActiveChild(int change) {
     const bool held = activeChildren > 0;
     activeChildren += change;
     if (held != (activeChildren > 0)) RefreshMayDraw();
+    // The walk that draws passes over a child out of its reach only while the child has nothing to walk.
+    if (parent) parent->NoteInnerMoved();
+}
+
+bool Object::SeenAsBefore(const Sighting& now) const {
+    const bool moved = TakeInnerMoved();
+    const bool same = std::exchange(lastSighting, now) == now;
+    return same && !moved;
 }
 
 void Object::RefreshMayDraw() {

@@ -33,6 +33,8 @@ class Object final : public Referable, public Transform {
     struct ChildSlot {
         std::unique_ptr<Object> object;
         bool mayDraw = false;
+        /// Left out by the last walk, which found it outside its reach with no children to walk.
+        mutable bool outOfReach = false;
     };
 
     // What the walk that draws reads of every object it visits comes first, beside the transform, so that all
@@ -85,6 +87,21 @@ public:
     bool HasActiveChildren() const { return activeChildren > 0; }
     /// Whether the child is active and has a graphic or active children; when it has not, it draws nothing.
     bool ChildMayDraw(int index) const { return children[static_cast<std::size_t>(index)].mayDraw; }
+
+    /// Where the walk that draws saw this object's children from: its place in the world, its rectangle, and
+    /// how far out of view the walk reaches.
+    struct Sighting {
+        Affine toWorld;
+        Rect rect, reach;
+        bool operator==(const Sighting&) const = default;
+    };
+    /// Whether the last walk saw the children from just here, with none of them moved since; remembers this
+    /// sighting. While it holds, a child that the walk found out of its reach is out of it still.
+    bool SeenAsBefore(const Sighting& now) const;
+    bool ChildOutOfReach(int index) const { return children[static_cast<std::size_t>(index)].outOfReach; }
+    void NoteChildOutOfReach(int index, bool out) const {
+        children[static_cast<std::size_t>(index)].outOfReach = out;
+    }
     /// Has the processor fetch what a walk reads first of a child that may draw, its transform and its
     /// activity, so that a walk over hundreds of them does not wait for each in turn. Past the last child it
     /// does nothing. Always inlined: a call that is not, with nothing but fetches inside, looks to the
@@ -195,6 +212,7 @@ private:
 
     std::string name;
     std::vector<std::unique_ptr<Component>> components;
+    mutable Sighting lastSighting;
 };
 
 }  // namespace engine

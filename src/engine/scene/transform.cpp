@@ -8,7 +8,7 @@ void Transform::Place(Vec2 place, Vec2 offset, Vec2 size) {
     SetAnchors(place, place);
     SetPivot(place);
     SetAnchoredPosition(offset);
-    Change(sizeDelta, size);
+    Move(sizeDelta, size);
 }
 
 void Transform::Stretch(Insets insets) {
@@ -29,16 +29,16 @@ void Transform::Span(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 extent, Insets inse
     SetAnchors(min, max);
     SetPivot(newPivot);
     SetAnchoredPosition(low * (1.0f - pivot) - high * pivot);
-    Change(sizeDelta, extent - low - high);
+    Move(sizeDelta, extent - low - high);
 }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
-    Change(anchorMin, min);
-    Change(anchorMax, max);
+    Move(anchorMin, min);
+    Move(anchorMax, max);
 }
 
 void Transform::SetRotation(float degrees) {
-    if (Change(rotation, degrees)) heading = Direction(degrees);
+    if (Move(rotation, degrees)) heading = Direction(degrees);
 }
 
 Rect Transform::ScreenRect() const {

@@ -1,6 +1,9 @@
 /// Where an object lies in its parent: a rectangle held by two anchors, and a pivot to turn and scale about.
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/geometry.h"
 #include "engine/render/looks_changed.h"
 
@@ -19,11 +22,11 @@ public:
     /// Fractions of the parent's rectangle. The anchored position and the size delta keep their values.
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 fraction) { Change(pivot, fraction); }
+    void SetPivot(Vec2 fraction) { Move(pivot, fraction); }
 
     /// The pivot, measured from the anchors.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { Change(anchoredPosition, position); }
+    void SetAnchoredPosition(Vec2 position) { Move(anchoredPosition, position); }
     /// The pivot, measured from the parent's pivot.
     Vec2 LocalPosition() const { return AnchorPoint(ParentRect()) + anchoredPosition; }
     void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint(ParentRect())); }
@@ -39,13 +42,13 @@ public:
     float WorldZ() const { return outer ? outer->WorldZ() + z : z; }
 
     Vec2 Scale() const { return scale; }
-    void SetScale(Vec2 factors) { Change(scale, factors); }
+    void SetScale(Vec2 factors) { Move(scale, factors); }
     void SetScale(float factor) { SetScale(Vec2(factor)); }
     float Rotation() const { return rotation; }
     void SetRotation(float degrees);
 
     Vec2 Size() const { return LocalRect().Size(); }
-    void SetSize(Vec2 size) { Change(sizeDelta, size - AnchorSpan(ParentRect())); }
+    void SetSize(Vec2 size) { Move(sizeDelta, size - AnchorSpan(ParentRect())); }
     void SetWidth(float width) { SetSize({width, Size().y}); }
     void SetHeight(float height) { SetSize({Size().x, height}); }
 
@@ -69,10 +72,15 @@ public:
                 AnchorPoint(parentRect) + anchoredPosition};
     }
 
+    /// Whether a transform hung on this one has changed where it lies since the walk that draws last looked;
+    /// the walk clears it.
+    bool TakeInnerMoved() const { return std::exchange(innerMoved, false); }
+
 protected:
     /// With `keepPlace` it stays as it looks on screen; without, its own values stay.
     void Rehang(const Transform& newOuter, bool keepPlace);
     void CopyPlacement(const Transform& original);
+    void NoteInnerMoved() const { innerMoved = true; }
 
 private:
     struct Pose;
@@ -83,6 +91,13 @@ private:
         return parentRect.At(anchorMin + (anchorMax - anchorMin) * pivot);
     }
     Vec2 AnchorSpan(const Rect& parentRect) const { return parentRect.Size() * (anchorMax - anchorMin); }
+    /// Sets a field that decides where this transform lies, and tells the one it hangs on.
+    template <class T>
+    bool Move(T& field, std::type_identity_t<T> value) {
+        if (!Change(field, value)) return false;
+        if (outer) outer->NoteInnerMoved();
+        return true;
+    }
     void Span(Vec2 min, Vec2 max, Vec2 newPivot, Vec2 extent, Insets insets);
 
     const Transform* outer = nullptr;
@@ -92,6 +107,7 @@ private:
     Vec2 heading{1, 0};
     float rotation = 0;
     float z = 0;
+    mutable bool innerMoved = true;
 };
 
 }  // namespace engine
