@@ -1,9 +1,11 @@
 #include "frames.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <thread>
 
+#include "engine/render/texture.h"
 #include "figures.h"
 
 namespace bench {
@@ -33,6 +35,7 @@ void FrameTable::Report(const std::string& name) const {
 
 void TimesBeforePainting::Run(support::Player& player) {
     engine::Renderer& renderer = player->app.GetRenderer();
+    const auto start = std::chrono::steady_clock::now();
     bool changed = false;
     const double before = Milliseconds([&] {
         player->Frame();
@@ -40,6 +43,13 @@ void TimesBeforePainting::Run(support::Player& player) {
     });
     milliseconds.push_back(before);
     whole.Add(before + (changed ? Milliseconds([&] { renderer.Paint(); }) : 0));
+    // In the game a frame lasts as long as the beat, and the workers decode meanwhile what the look-ahead
+    // asked for. Here frames follow one another at once, so while the workers have something to finish, a
+    // frame is given the beat's time, and a picture that would have been ready is not waited for.
+    const auto beat = start + std::chrono::duration<double>(drive::FRAME_SECONDS);
+    while (engine::Texture::AnyBeingDecoded() && std::chrono::steady_clock::now() < beat) {
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
 }
 
 void TimesBeforePainting::Report(const std::string& name, double atMost) {

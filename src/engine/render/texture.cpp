@@ -145,6 +145,11 @@ void Texture::TrimLazy() {
     }
 }
 
+bool Texture::AnyBeingDecoded() {
+    return std::ranges::any_of(Loaded().coming,
+                               [](const Texture* each) { return !each->decoding->IsDone(); });
+}
+
 void UnloadUnusedAssets() {
     std::erase_if(*shared, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -52,6 +52,8 @@ public:
     std::uint64_t Serial() const { return serial; }
     /// Drops lazy textures beyond the budget, those unseen for longest first. Called between pictures.
     static void TrimLazy();
+    /// Whether a worker has yet to finish some file that was asked for.
+    static bool AnyBeingDecoded();
 
 private:
     void Take(platform::Bitmap bitmap);
