@@ -85,6 +85,8 @@ TEST_F(Drawing, TheWalkFindsEveryGraphicInViewWhateverBecomesOfTheTree) {
                 if (fixed) break;
                 std::erase_if(objects, [&](const Object* each) { return each->IsWithin(some); });
                 some.Destroy();
+                // A handler may go on to hide or show what it has just destroyed.
+                if (RandomRange(0, 2) == 0) some.SetActive(!some.ActiveSelf());
                 break;
             default:
                 // Nothing changes: the walk goes on what it found the last time.
@@ -102,6 +104,31 @@ TEST_F(Drawing, TheWalkFindsEveryGraphicInViewWhateverBecomesOfTheTree) {
         std::ranges::sort(expected);
         std::ranges::sort(placed);
         ASSERT_EQ(placed, expected) << "after step " << step;
+    }
+}
+
+/// An object that is hidden or shown once it is destroyed has already left its parent, which must count it no
+/// longer: the parent's other children are drawn on that count.
+TEST_F(Drawing, HidingOrShowingADestroyedObjectLeavesWhatItsParentHoldsAsItWas) {
+    struct Case {
+        bool goneShown, siblingShown;
+    };
+    for (const auto [goneShown, siblingShown] : {Case{true, true}, Case{false, false}}) {
+        Object& holder = kit::Group(canvas, "Holder", kit::Centred({400, 400}));
+        Image& sibling = kit::Fill(holder, "Sibling", kit::Centred({40, 40}), BLACK);
+        sibling.Owner().SetActive(siblingShown);
+        Object& gone = kit::Group(holder, "Gone", kit::Centred({40, 40}));
+        gone.SetActive(goneShown);
+        gone.Destroy();
+        gone.SetActive(!goneShown);
+
+        std::vector<Placement> placements;
+        PlaceGraphics(placements);
+        const bool drawn =
+            std::ranges::any_of(placements, [&](const Placement& each) { return each.graphic == &sibling; });
+        EXPECT_EQ(drawn, siblingShown) << "gone shown " << goneShown;
+        EXPECT_EQ(holder.HasActiveChildren(), siblingShown) << "gone shown " << goneShown;
+        holder.Destroy();
     }
 }
 

@@ -5,7 +5,8 @@ namespace engine {
 
 void Object::SetActive(bool active) {
     if (!Change(activeSelf, active)) return;
-    if (parent) parent->CountActiveChild(active ? 1 : -1);
+    // A destroyed object has left its parent, which no longer counts it.
+    if (parent && !destroyed) parent->CountActiveChild(active ? 1 : -1);
     RefreshMayDraw();
     RefreshActivity();
 }
