@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t PACK_BYTES = 50'000'000;
 constexpr double FRAME_MILLISECONDS = 16;
+/// The worker does the transfer's work; a poll only copies what it has done.
+constexpr double POLL_MILLISECONDS = 1;
 
 void LargeTransfer(benchmark::State& state) {
     const std::string pack(PACK_BYTES, 'x');
@@ -24,7 +26,7 @@ void LargeTransfer(benchmark::State& state) {
         }
         if (!transfer->Error().empty()) return state.SkipWithError(transfer->Error().c_str());
     }
-    bench::Report({"HTTP: longest poll while 50 MB arrive", longest, "ms", FRAME_MILLISECONDS});
+    bench::Report({"HTTP: longest poll while 50 MB arrive", longest, "ms", POLL_MILLISECONDS});
 }
 BENCHMARK(LargeTransfer)->Iterations(3);
 

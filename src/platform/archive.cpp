@@ -20,6 +20,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+/// Unpackings whose thread has yet to end its work, counted from before the thread starts.
+std::atomic<int> unpackingsUnderWay = 0;
 
 constexpr std::size_t LZMA_LENGTH_OFFSET = 5;
 constexpr std::size_t LZMA_LENGTH_BYTES = 8;
@@ -215,8 +217,10 @@ void RequireRoom(const std::string& folder, std::uint64_t bytes) {
                     ENOSPC);
 }
 
-ZipUnpacking::ZipUnpacking(Order order)
-    : order(std::move(order)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+ZipUnpacking::ZipUnpacking(Order order) : order(std::move(order)) {
+    ++unpackingsUnderWay;
+    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
 
 ZipUnpacking::~ZipUnpacking() = default;
 
@@ -224,7 +228,14 @@ void ZipUnpacking::Finish() const {
     if (failure) std::rethrow_exception(failure);
 }
 
+bool ZipUnpacking::AnyUnderWay() {
+    return unpackingsUnderWay > 0;
+}
+
 void ZipUnpacking::Run(const std::stop_token& stop) {
+    const struct Ending {
+        ~Ending() { --unpackingsUnderWay; }
+    } ending;
     try {
         std::vector<std::unique_ptr<ZipExtraction>> extractions;
         std::uint64_t declared = 0;

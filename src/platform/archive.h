@@ -75,6 +75,8 @@ public:
     bool IsDone() const { return done; }
     /// Once done: throws the FileError that stopped it, if any.
     void Finish() const;
+    /// Whether the thread of some unpacking has yet to end its work.
+    static bool AnyUnderWay();
 
 private:
     void Run(const std::stop_token& stop);

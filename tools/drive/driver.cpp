@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "scenes/launch.h"
@@ -48,10 +49,12 @@ void Driver::Step(const std::vector<platform::InputEvent>& events, double second
     if (app.HasQuit()) device.journal.push_back({"quit", "quit", {}});
 }
 
-/// A frame in which a request stays in flight takes as long as it would for a player.
+/// A frame in which a request stays in flight, or archives are being unpacked, takes as long as it would for
+/// a player.
 void Driver::LetRequestsRun() {
     const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(FRAME_SECONDS);
-    while (device.http->AnyInFlight() && std::chrono::steady_clock::now() < frameEnd) {
+    const auto busy = [&] { return device.http->AnyInFlight() || platform::ZipUnpacking::AnyUnderWay(); };
+    while (busy() && std::chrono::steady_clock::now() < frameEnd) {
         std::this_thread::sleep_for(POLL_INTERVAL);
         device.http->Poll();
     }
