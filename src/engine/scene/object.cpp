@@ -10,10 +10,10 @@ namespace {
 
 constexpr auto ObjectOf = [](const auto& child) { return child.object.get(); };
 
-template <class T>
-std::vector<T*> Snapshot(const std::vector<std::unique_ptr<T>>& owned) {
-    std::vector<T*> pointers(owned.size());
-    std::ranges::transform(owned, pointers.begin(), &std::unique_ptr<T>::get);
+template <class Owned, class PointerOf>
+auto Snapshot(const std::vector<Owned>& owned, PointerOf pointerOf) {
+    std::vector<decltype(pointerOf(owned.front()))> pointers(owned.size());
+    std::ranges::transform(owned, pointers.begin(), pointerOf);
     return pointers;
 }
 
@@ -58,11 +58,10 @@ void Object::DontDestroyOnLoad() {
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
-    auto& siblings = parent->children;
-    const auto found = std::ranges::find(siblings, this, ObjectOf);
-    if (found == siblings.end()) return nullptr;
+    const auto found = SlotInParent();
+    if (found == parent->children.end()) return nullptr;
     std::unique_ptr<Object> self = std::move(found->object);
-    siblings.erase(found);
+    parent->children.erase(found);
     LooksChanged();
     if (activeSelf) parent->CountActiveChild(-1);
     return self;
@@ -94,14 +93,16 @@ bool Object::SeenAsBefore(const Sighting& now) const {
 void Object::RefreshMayDraw() {
     const bool now = DrawsOrHolds();
     if (!parent || std::exchange(mayDraw, now) == now) return;
-    const auto found = std::ranges::find(parent->children, this, ObjectOf);
+    const auto found = SlotInParent();
     if (found != parent->children.end()) found->mayDraw = mayDraw;
 }
 
+std::vector<Object::ChildSlot>::iterator Object::SlotInParent() const {
+    return std::ranges::find(parent->children, this, ObjectOf);
+}
+
 std::vector<Object*> Object::Children() const {
-    std::vector<Object*> pointers(children.size());
-    std::ranges::transform(children, pointers.begin(), ObjectOf);
-    return pointers;
+    return Snapshot(children, ObjectOf);
 }
 
 Object* Object::FindChild(std::string_view path) const {
@@ -129,8 +130,7 @@ void Object::CollectSubtree(std::vector<Object*>& found, bool includeInactive) c
 }
 
 int Object::SiblingIndex() const {
-    const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, ObjectOf) - siblings.begin());
+    return static_cast<int>(SlotInParent() - parent->children.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -166,7 +166,7 @@ void Object::Release(Component& component) {
 }
 
 std::vector<Component*> Object::Components() const {
-    return Snapshot(components);
+    return Snapshot(components, [](const auto& component) { return component.get(); });
 }
 
 void Object::ThrowMissingComponent() const {

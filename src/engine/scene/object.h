@@ -203,6 +203,8 @@ private:
     bool DrawsOrHolds() const { return activeSelf && (parts.graphic || activeChildren > 0); }
     /// Brings this object's entry among its parent's children up to date.
     void RefreshMayDraw();
+    /// Its entry among its parent's children; the end of them once it has left.
+    std::vector<ChildSlot>::iterator SlotInParent() const;
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Component*>& affected);
     void CollectSubtree(std::vector<Object*>& found, bool includeInactive) const;
