@@ -20,6 +20,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+/// Of archives, as a driven game unpacks them.
+constexpr double PACED_BYTES_PER_SECOND = 32 << 20;
 /// Unpackings whose thread has yet to end its work, counted from before the thread starts.
 std::atomic<int> unpackingsUnderWay = 0;
 
@@ -217,7 +219,19 @@ void RequireRoom(const std::string& folder, std::uint64_t bytes) {
                     ENOSPC);
 }
 
-ZipUnpacking::ZipUnpacking(Order order) : order(std::move(order)) {
+namespace {
+
+/// A missing archive takes no time: it fails at once.
+double PacedSeconds(const std::vector<std::string>& archives) {
+    std::uint64_t bytes = 0;
+    for (const std::string& archive : archives) bytes += FileSize(archive);
+    return static_cast<double>(bytes) / PACED_BYTES_PER_SECOND;
+}
+
+}  // namespace
+
+ZipUnpacking::ZipUnpacking(Order order)
+    : order(std::move(order)), due(Due::In(PacedSeconds(this->order.archives))) {
     ++unpackingsUnderWay;
     thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
@@ -226,6 +240,14 @@ ZipUnpacking::~ZipUnpacking() = default;
 
 void ZipUnpacking::Finish() const {
     if (failure) std::rethrow_exception(failure);
+}
+
+bool ZipUnpacking::IsDone() const {
+    if (!due.IsPaced()) return done;
+    if (!due.Reached()) return false;
+    AwaitResult([this] { return done.load(); },
+                [this] { return fmt::format("Unpacking into \"{}\"", order.folder); });
+    return true;
 }
 
 bool ZipUnpacking::AnyUnderWay() {

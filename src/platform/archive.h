@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/pacing.h"
+
 namespace platform {
 
 /// What archives may unpack to. The sizes that an archive declares are checked against these before anything
@@ -51,9 +53,9 @@ private:
 void RequireRoom(const std::string& folder, std::uint64_t bytes);
 
 /// Archives unpacked in turn into one folder on a thread of their own, so that the frame loop only looks at
-/// whether they are done. No two archives may hold an entry of one name, as no archive may twice. Dropping
-/// it stops the thread at its next step and waits for it; what was written
-/// until then stays for the caller to clear.
+/// whether they are done. A driven game sees them done at a pace set by their size. No two archives may hold
+/// an entry of one name, as no archive may twice. Dropping it stops the thread at its next step and waits for
+/// it; what was written until then stays for the caller to clear.
 class ZipUnpacking {
 public:
     struct Order {
@@ -72,7 +74,7 @@ public:
     ZipUnpacking(const ZipUnpacking&) = delete;
     ZipUnpacking& operator=(const ZipUnpacking&) = delete;
 
-    bool IsDone() const { return done; }
+    bool IsDone() const;
     /// Once done: throws the FileError that stopped it, if any.
     void Finish() const;
     /// Whether the thread of some unpacking has yet to end its work.
@@ -83,6 +85,7 @@ private:
     void CheckPictures() const;
 
     const Order order;
+    const Due due;
     std::exception_ptr failure;
     std::atomic<bool> done = false;
     /// Last, so that it ends before the rest goes.

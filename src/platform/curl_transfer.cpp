@@ -135,8 +135,9 @@ void CurlTransfer::Store(std::string_view bytes) {
     }
     if (!IsSuccess(status)) return;
     received += bytes.size();
-    curl_off_t expected = 0;
-    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    curl_off_t declared = 0;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    expected = declared > 0 ? static_cast<std::size_t>(declared) : 0;
     if (expected > 0) progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(expected));
 }
 
@@ -182,6 +183,17 @@ void CurlTransfer::EndIfHopeless() {
         error = "The request timed out";
     }
     if (!error.empty()) End();
+}
+
+void CurlTransfer::NotePorts() {
+    if (!handle) return;
+    long server = 0, client = 0;
+    curl_easy_getinfo(handle, CURLINFO_PRIMARY_PORT, &server);
+    curl_easy_getinfo(handle, CURLINFO_LOCAL_PORT, &client);
+    if (server > 0 && client > 0) {
+        serverPort = static_cast<int>(server);
+        clientPort = static_cast<int>(client);
+    }
 }
 
 void CurlTransfer::End() {

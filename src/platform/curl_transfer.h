@@ -30,6 +30,12 @@ public:
     const std::string& Error() const { return error; }
     bool DiskFull() const { return diskFull; }
     std::string& Body() { return body; }
+    /// Of a successful answer's body so far, and as many as its headers promise, 0 when they do not say.
+    std::size_t Received() const { return received; }
+    std::size_t Expected() const { return expected; }
+    /// Of the connection, once made, as the server sees them: its own port, and the client's.
+    int ServerPort() const { return serverPort; }
+    int ClientPort() const { return clientPort; }
     /// After a success with `saveAs`, the whole body, which takes the place of the file once committed.
     /// Dropped uncommitted, it leaves the file as it was.
     std::unique_ptr<Replacement> TakeFile() { return std::move(file); }
@@ -38,6 +44,8 @@ public:
     void OnFetched(CURLcode result);
     /// Ends the transfer when it could not be sent or has run out of time.
     void EndIfHopeless();
+    /// Notes the ports of the connection, which the library knows once it has made it.
+    void NotePorts();
 
 private:
     void Fetch(const std::string& address);
@@ -65,7 +73,8 @@ private:
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
     std::unique_ptr<Replacement> file;
-    std::size_t received = 0;
+    std::size_t received = 0, expected = 0;
+    int serverPort = 0, clientPort = 0;
 
     bool done = false;
     bool diskFull = false;

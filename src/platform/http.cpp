@@ -1,14 +1,48 @@
 #include "platform/http.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
+#include "platform/held_answers.h"
 #include "platform/http_worker.h"
+#include "platform/pacing.h"
 
 namespace platform {
 namespace {
 
+/// A driven game's transfers arrive at this pace, a good home line's, so that a bar still moves.
+constexpr double PACED_BYTES_PER_SECOND = 8 << 20;
+constexpr const char* TIMED_OUT = "The request timed out";
+
 class PolledTransfer;
+
+/// How a transfer looks to a driven game. Its body comes at a steady pace of game time, and its time limits
+/// are kept in game time; the worker only has to keep ahead. An answer that a server holds back on purpose
+/// gets no further, and is not waited for.
+struct TransferPace {
+    explicit TransferPace(const HttpRequest& request, double now)
+        : url(request.url),
+          timeout(request.timeout),
+          stallTimeout(request.stallTimeout),
+          sentAt(now),
+          lastGrowth(now) {}
+
+    std::size_t Allowance(double now) const {
+        return static_cast<std::size_t>((now - sentAt) * PACED_BYTES_PER_SECOND);
+    }
+    bool IsOverdue(double now) const {
+        const auto exceeds = [](double seconds, float limit) { return limit > 0 && seconds > limit; };
+        return exceeds(now - sentAt, timeout) || exceeds(now - lastGrowth, stallTimeout);
+    }
+
+    const std::string url;
+    const float timeout, stallTimeout;
+    const double sentAt;
+    double lastGrowth;
+    std::size_t shown = 0;
+};
 
 /// What the client and its transfers share, so that either may outlive the other.
 struct HttpSession {
@@ -22,7 +56,9 @@ struct HttpSession {
 class PolledTransfer : public HttpTransfer {
 public:
     PolledTransfer(std::shared_ptr<HttpSession> shared, HttpRequest request)
-        : session(std::move(shared)), exchange(session->worker.Send(std::move(request))) {
+        : session(std::move(shared)),
+          pace(PaceOf(request)),
+          exchange(session->worker.Send(std::move(request))) {
         session->inFlight.push_back(this);
     }
 
@@ -42,6 +78,52 @@ public:
     bool DiskFull() const override { return diskFull; }
     const std::string& Body() const override { return body; }
 
+    /// Under the worker's lock. Whether the worker has got as far as the game may see at `now`, the game's
+    /// time; always, unpaced.
+    bool Settled(std::optional<double> now) const {
+        if (!pace || !now || *now <= pace->sentAt) return true;
+        const HttpExchange& seen = *exchange;
+        return seen.ended || seen.received >= pace->Allowance(*now) ||
+               HeldAnswer::HasAll(seen.serverPort, seen.clientPort, seen.received);
+    }
+
+    /// Under the worker's lock, once settled. Answers whether the transfer has ended. One that ran out of
+    /// time is left in `givenUp`, to be cancelled once the lock is let go.
+    bool Catch(std::optional<double> now, std::vector<std::shared_ptr<HttpExchange>>& givenUp) {
+        if (!pace || !now) return Catch();
+        if (*now <= pace->sentAt) return false;
+        const std::size_t allowance = pace->Allowance(*now);
+        if (exchange->ended && exchange->received < allowance) return Catch();
+        ShowUpTo(std::min(allowance, exchange->received), *now);
+        if (!pace->IsOverdue(*now)) return false;
+        error = TIMED_OUT;
+        givenUp.push_back(exchange);
+        return done = true;
+    }
+
+    const std::string& Url() const { return pace->url; }
+
+private:
+    static std::optional<TransferPace> PaceOf(HttpRequest& request) {
+        const Pacing* pacing = Pacing::Current();
+        if (!pacing) return std::nullopt;
+        std::optional<TransferPace> pace(std::in_place, request, pacing->Now());
+        // The worker keeps no time of its own: game time judges.
+        request.timeout = request.stallTimeout = 0;
+        return pace;
+    }
+
+    void ShowUpTo(std::size_t bytes, double now) {
+        if (bytes > pace->shown) {
+            pace->shown = bytes;
+            pace->lastGrowth = now;
+        }
+        const std::size_t expected = exchange->expected;
+        progress =
+            expected > 0 ? std::min(1.0F, static_cast<float>(bytes) / static_cast<float>(expected)) : 0;
+        status = bytes > 0 ? exchange->status : 0;
+    }
+
     /// Under the worker's lock. Answers whether the transfer has ended.
     bool Catch() {
         progress = exchange->progress;
@@ -54,7 +136,6 @@ public:
         return done = true;
     }
 
-private:
     /// Only a rename, and so quick enough for a poll.
     void Commit(Replacement& file) {
         try {
@@ -66,6 +147,7 @@ private:
     }
 
     std::shared_ptr<HttpSession> session;
+    std::optional<TransferPace> pace;
     std::shared_ptr<HttpExchange> exchange;
 
     bool done = false;
@@ -81,11 +163,27 @@ public:
         return std::make_unique<PolledTransfer>(session, std::move(request));
     }
 
-    /// Takes only as long as copying what changed, whatever the link's speed.
+    /// Takes only as long as copying what changed, whatever the link's speed; paced, as long as the worker
+    /// takes to get as far as game time allows.
     void Poll() override {
         if (!AnyInFlight()) return;
-        session->worker.Collect(
-            [&] { std::erase_if(session->inFlight, [](PolledTransfer* each) { return each->Catch(); }); });
+        const Pacing* pacing = Pacing::Current();
+        const auto now = pacing ? std::optional(pacing->Now()) : std::nullopt;
+        std::vector<std::shared_ptr<HttpExchange>> givenUp;
+        std::string behind;
+        const auto caught = [&] {
+            behind.clear();
+            session->worker.Collect([&] {
+                for (const PolledTransfer* each : session->inFlight) {
+                    if (!each->Settled(now)) return behind.assign(each->Url()), void();
+                }
+                std::erase_if(session->inFlight,
+                              [&](PolledTransfer* each) { return each->Catch(now, givenUp); });
+            });
+            return behind.empty();
+        };
+        AwaitResult(caught, [&] { return fmt::format("The transfer of {}", behind); });
+        for (const auto& exchange : givenUp) session->worker.Cancel(*exchange);
     }
 
     bool AnyInFlight() const override { return !session->inFlight.empty(); }

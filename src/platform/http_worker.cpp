@@ -82,6 +82,10 @@ bool HttpWorker::Report() {
         }
         exchange.progress = transfer.Progress();
         exchange.status = transfer.Status();
+        exchange.received = transfer.Received();
+        exchange.expected = transfer.Expected();
+        exchange.serverPort = transfer.ServerPort();
+        exchange.clientPort = transfer.ClientPort();
         if (!transfer.Done()) return false;
         exchange.error = transfer.Error();
         exchange.diskFull = transfer.DiskFull();
@@ -102,7 +106,10 @@ void HttpWorker::Advance() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<CurlTransfer*>(transfer)->OnFetched(message->data.result);
     }
-    for (const Active& each : active) each.transfer->EndIfHopeless();
+    for (const Active& each : active) {
+        each.transfer->NotePorts();
+        each.transfer->EndIfHopeless();
+    }
 }
 
 }  // namespace platform

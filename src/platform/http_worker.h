@@ -25,6 +25,9 @@ struct HttpExchange {
 
     float progress = 0;
     int status = 0;
+    /// As CurlTransfer has them.
+    std::size_t received = 0, expected = 0;
+    int serverPort = 0, clientPort = 0;
     /// Then the fields below are final.
     bool ended = false;
     bool diskFull = false;

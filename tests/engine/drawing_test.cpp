@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 #include "engine/render/draw_order.h"
 #include "engine/stage.h"
@@ -165,11 +164,12 @@ TEST_F(Drawing, AFileNearTheViewIsDecodedAheadAndADistantOneIsNot) {
     window.Add<Clipper>();
     kit::Picture(window, "Distant", kit::Centred({200, 200}, {900, 0}), distant);
     Object& picture = kit::Picture(window, "Near", kit::Centred({200, 200}, {400, 0}), near).Owner();
-    for (int tries = 0; near->Serial() == 0; ++tries) {
-        ASSERT_LT(tries, 3000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The frame after the one that asked for it sees it decoded.
+    for (int frames = 0; near->Serial() == 0; ++frames) {
+        ASSERT_LT(frames, 2);
         LooksChanged();
         player->app.Draw();
+        player->Frame();
     }
     EXPECT_EQ(distant->Serial(), 0);
 

@@ -14,6 +14,7 @@
 #include "platform/archive.h"
 #include "platform/bitmap.h"
 #include "platform/crypto.h"
+#include "platform/pacing.h"
 #include "platform/unicode.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
@@ -370,13 +371,17 @@ TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
 }
 
 TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
-    // Large enough to be caught half way through.
-    const std::string large(32 << 20, 'x');
+    // Large enough to take a while to unpack, even paced, and incompressible, so that its archive is large.
+    std::string large(8 << 20, '\0');
+    std::uint32_t noise = 1;
+    for (char& byte : large) byte = static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
     host.Reply(THUMBNAILS, ZipOf({{"thumb_c/8.jpg", large}, {"thumb_c/9.jpg", large}}), 200, 1);
     GetPack("woodland");
     WaitForUnpacking();
-    player.WaitUntil("the pictures to be out",
-                     [&] { return platform::IsFolder(player.File("Woodland/unpacking/thumb_c")); });
+    player->Wait(0.2);
+    // No frame runs meanwhile, so the game cannot have taken in what the thread unpacked.
+    platform::AwaitResult([&] { return platform::IsFolder(player.File("Woodland/unpacking/thumb_c")); },
+                          [] { return "Unpacking the thumbnails"; });
     ASSERT_THAT(Leftovers("Woodland"), testing::Not(testing::IsEmpty()));
     Restart();
     EXPECT_FALSE(IsDownloaded("woodland"));
@@ -386,14 +391,15 @@ TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
     EXPECT_TRUE(IsDownloaded("woodland") && !Stored("Woodland/thumb_c/8.jpg"));
 }
 
-TEST_F(PackDownload, AHangingTransferHoldsTheClockToRealTimeAndEndsWithTheGame) {
+TEST_F(PackDownload, AHangingTransferHoldsTheBarStillAndEndsWithTheGame) {
     host.Break(IMAGES, Fault::Stalled);
     GetPack("woodland");
     player.WaitUntil("half of the pictures", [] { return Pack("woodland")->Progress > 0.3f; });
+    player->Wait(0.2);
+    const float progress = Pack("woodland")->Progress;
 
-    const auto start = std::chrono::steady_clock::now();
     player->Wait(0.5);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(Pack("woodland")->Progress, progress);
     EXPECT_TRUE(Pack("woodland")->IsDownloadinginProgress);
 
     Restart();

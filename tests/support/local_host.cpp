@@ -10,6 +10,8 @@
 #include "host/catalogue.h"
 #include "host/listener.h"
 #include "host/service.h"
+#include "platform/headless/headless_device.h"
+#include "platform/held_answers.h"
 #include "platform/unicode.h"
 #include "support/temp_folder.h"
 
@@ -36,22 +38,29 @@ HostRequest Record(const httplib::Request& request) {
     return record;
 }
 
-/// Promises the whole body but sends `sent` bytes of it. The rest follows only if `goesOn` then says so.
-void Interrupt(httplib::Response& response, std::size_t sent, std::function<bool()> goesOn) {
+/// Promises the whole body but sends `sent` bytes of it. The rest follows only if `goesOn(sent)` then says
+/// so.
+void Interrupt(httplib::Response& response, std::size_t sent, std::function<bool(std::size_t)> goesOn) {
     const auto body = std::exchange(response.body, {});
     response.set_content_provider(body.size(), BYTES, [=](std::size_t, std::size_t, httplib::DataSink& sink) {
         sink.write(body.data(), sent);
-        return goesOn() && sink.write(body.data() + sent, body.size() - sent);
+        return goesOn(sent) && sink.write(body.data() + sent, body.size() - sent);
     });
+}
+
+bool Never(std::size_t) {
+    return false;
 }
 
 }  // namespace
 
 struct LocalHost::State {
     void Handle(const httplib::Request& request, httplib::Response& response);
-    void Misbehave(Fault fault, httplib::Response& response, int mendsBefore);
+    void Misbehave(Fault fault, const httplib::Request& request, httplib::Response& response,
+                   int mendsBefore);
     std::optional<Rule> TakeRule(const std::string& path);
-    void WaitForMend(int mendsBefore);
+    /// Holds the answer on that connection, after `sent` bytes of its body, and says so to the game.
+    void WaitForMend(int mendsBefore, const httplib::Request& request, std::size_t sent);
 
     /// A service never changes, so new options make a new one.
     void Change(const std::function<void(host::ServiceOptions&)>& change) {
@@ -93,19 +102,21 @@ void LocalHost::State::Handle(const httplib::Request& request, httplib::Response
         return response.set_content(rule->body, BYTES);
     }
     if (current) current->Answer(request, response);
-    if (rule) Misbehave(*rule->fault, response, mendsBefore);
+    if (rule) Misbehave(*rule->fault, request, response, mendsBefore);
 }
 
-void LocalHost::State::Misbehave(Fault fault, httplib::Response& response, int mendsBefore) {
+void LocalHost::State::Misbehave(Fault fault, const httplib::Request& request, httplib::Response& response,
+                                 int mendsBefore) {
     const auto half = response.body.size() / 2;
     switch (fault) {
         case Fault::Refused: return response.set_redirect(CLOSED_PORT, 307);
-        case Fault::Dropped: return Interrupt(response, 0, [] { return false; });
-        case Fault::Silent: return WaitForMend(mendsBefore);
-        case Fault::CutShort: return Interrupt(response, half, [] { return false; });
+        case Fault::Dropped: return Interrupt(response, 0, Never);
+        case Fault::Silent: return WaitForMend(mendsBefore, request, 0);
+        case Fault::CutShort: return Interrupt(response, half, Never);
         case Fault::Stalled:
-            return Interrupt(response, half, [this, mendsBefore] {
-                WaitForMend(mendsBefore);
+            // The request outlives its answer's body.
+            return Interrupt(response, half, [this, mendsBefore, &request](std::size_t sent) {
+                WaitForMend(mendsBefore, request, sent);
                 return true;
             });
         case Fault::ServerError: response.status = 500; return response.set_content("Out of order", BYTES);
@@ -122,7 +133,8 @@ std::optional<Rule> LocalHost::State::TakeRule(const std::string& path) {
     return std::nullopt;
 }
 
-void LocalHost::State::WaitForMend(int mendsBefore) {
+void LocalHost::State::WaitForMend(int mendsBefore, const httplib::Request& request, std::size_t sent) {
+    const platform::HeldAnswer held(request.local_port, request.remote_port, sent);
     std::unique_lock lock(mutex);
     mended.wait(lock, [&] { return stopping || mends != mendsBefore; });
 }
@@ -137,6 +149,7 @@ LocalHost::LocalHost(const std::string& contentFolder) : state(std::make_unique<
     options.contentFolder = contentFolder.empty() ? platform::ContentFolder() + "/host" : contentFolder;
     options.stateFolder = state->stateFolder.Path();
     options.tokenSeconds = DECADES;
+    options.clock = [] { return platform::HeadlessDevice::FIRST_MOMENT; };
     Start();
 }
 

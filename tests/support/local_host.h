@@ -56,7 +56,8 @@ public:
     std::string ApiUrl() const;
     std::string FilesUrl() const;
 
-    /// Stops the host's clock at that moment, in UTC. Until then it tells the real time.
+    /// Sets the host's clock at that moment, in UTC, where it stays. Until then it tells the moment at which
+    /// a driven device's clock starts.
     void SetDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
     void SetTime(std::int64_t unixMilliseconds);
     /// By default tokens last for decades, so that the host's date need not match the device's.

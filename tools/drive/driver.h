@@ -1,5 +1,6 @@
 /// Runs the real game with no window, on a clock that moves only when told. The command-line driver, the
-/// tests, the benchmarks and the tour all play through it.
+/// tests, the benchmarks and the tour all play through it. Transfers, unpacking and decoding reach the game
+/// at moments of that clock, so that one seed and one set of commands play one game on any machine.
 #pragma once
 
 #include <functional>
@@ -58,7 +59,6 @@ public:
 private:
     /// A frame that leaves its failures to be reported later.
     void Step(const std::vector<platform::InputEvent>& events, double seconds = FRAME_SECONDS);
-    void LetRequestsRun();
 };
 
 /// An object's upright bounds in the driver's coordinates: `min` is the top left corner.

@@ -9,6 +9,7 @@
 
 #include "engine/geometry.h"
 #include "platform/display.h"
+#include "platform/pacing.h"
 
 namespace engine {
 
@@ -25,7 +26,9 @@ public:
 
     Decoding(std::string path, platform::Display& display) : path(std::move(path)), display(display) {}
 
-    bool IsDone() const { return done; }
+    /// Whether `Finish` need not wait. A driven game answers so from the next frame on, when `Finish` may
+    /// still decode the picture itself, so that the frame that takes it in does not hang on the workers.
+    bool IsDone() const { return due.IsPaced() ? due.Reached() : done.load(); }
     /// Waits for the worker if it has begun, and otherwise decodes here and now.
     Result Finish();
     /// The worker's side: does nothing if the frame loop got there first.
@@ -38,6 +41,7 @@ private:
     platform::Display& display;
     std::mutex running;
     std::atomic<bool> done = false;
+    const platform::Due due = platform::Due::In(0);
     Result result;
 };
 

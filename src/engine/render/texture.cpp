@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -138,7 +139,10 @@ void Texture::TrimLazy() {
     }
     if (Loaded().bytes <= LAZY_BUDGET_BYTES) return;
     std::vector<Texture*> oldestFirst(Loaded().textures.begin(), Loaded().textures.end());
-    std::ranges::sort(oldestFirst, {}, &Texture::lastUse);
+    // Those used last in the same picture go in the order that they were loaded, whatever their addresses.
+    std::ranges::sort(oldestFirst, [](const Texture* first, const Texture* second) {
+        return std::tie(first->lastUse, first->serial) < std::tie(second->lastUse, second->serial);
+    });
     for (Texture* texture : oldestFirst) {
         if (Loaded().bytes <= LAZY_BUDGET_BYTES || texture->lastUse == shown) break;
         texture->Unload();

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -120,7 +119,7 @@ private:
 
 HeadlessDevice::HeadlessDevice(DeviceOptions options) : Device(std::move(options)) {
     clock = std::make_unique<ManualClock>();
-    SetClock(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+    SetClock(FIRST_MOMENT);
     display = OffscreenDisplay::Create(screen.width, screen.height);
     audio = std::make_unique<JournalAudio>(journal);
     sharing = std::make_unique<JournalSharing>(*this);
@@ -132,6 +131,7 @@ HeadlessDevice::~HeadlessDevice() = default;
 
 void HeadlessDevice::AdvanceClock(double seconds) {
     static_cast<ManualClock&>(*clock).elapsedSeconds += seconds;
+    playedSeconds += seconds;
 }
 
 void HeadlessDevice::SetClock(std::int64_t unixMilliseconds, int utcOffsetMinutes) {

@@ -1,14 +1,17 @@
 /// A device with no window, a clock that moves only when told, and outside services that only keep a
-/// journal. Files, preferences, HTTP and codecs are the real ones.
+/// journal. Files, preferences, HTTP and codecs are the real ones, and what they do on other threads reaches
+/// the game at moments of that clock.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/outside.h"
+#include "platform/pacing.h"
 
 namespace platform {
 
@@ -23,9 +26,12 @@ struct JournalEntry {
 
 class HeadlessDevice : public Device {
 public:
-    /// The clock starts at the real date and time.
+    /// The calendar starts at `FIRST_MOMENT`, so that one seed and one set of commands play one game.
     explicit HeadlessDevice(DeviceOptions options);
     ~HeadlessDevice() override;
+
+    /// 1 June 2026, 12:00 UTC.
+    static constexpr std::int64_t FIRST_MOMENT = 1'780'315'200'000;
 
     void AdvanceClock(double seconds);
     void SetClock(std::int64_t unixMilliseconds, int utcOffsetMinutes = 0);
@@ -35,6 +41,9 @@ public:
     /// Where pictures added to the gallery land, inside the data folder.
     std::string GalleryFolder() const;
     OffscreenDisplay& Offscreen();
+    /// From then on results of other threads reach the game as soon as they are there, as on a player's
+    /// device: for measuring frames in real time.
+    void SeeResultsAtOnce() { pacing.reset(); }
     void KeepAwake(bool awake) override { keptAwake = awake; }
 
     std::vector<JournalEntry> journal;
@@ -46,6 +55,11 @@ public:
     Sharing::Permission permissionWhenChecked = Sharing::Permission::Granted;
     Sharing::Permission permissionWhenRequested = Sharing::Permission::Granted;
     bool galleryWorks = true;
+
+private:
+    /// Since the device was made, whatever its calendar says.
+    double playedSeconds = 0;
+    std::optional<Pacing> pacing{std::in_place, playedSeconds};
 };
 
 }  // namespace platform
