@@ -18,10 +18,12 @@ void BuildImages(Object& root) {
 }
 
 void StillScene(benchmark::State& state) {
-    support::Player player({.launch = [] {
-        DefineScene("Still", BuildImages);
-        LoadScene("Still");
-    }});
+    support::Player player({.launch =
+                                [] {
+                                    DefineScene("Still", BuildImages);
+                                    LoadScene("Still");
+                                },
+                            .resultsAtOnce = true});
     player->Frame();
     player->app.Draw();
 

@@ -6,7 +6,7 @@ namespace {
 
 /// The slideshow moves every pixel in every frame, which makes it the dearest screen to paint.
 void HomeSlideshow(benchmark::State& state) {
-    support::Player player({bench::WINDOW});
+    support::Player player({.screen = bench::WINDOW, .resultsAtOnce = true});
     support::ReachHome(player);
     player->app.Draw();
     bench::FrameTable frames;

@@ -21,7 +21,7 @@ void Lengthen(PictureList& pictures) {
 }
 
 void GlidingStrip(benchmark::State& state) {
-    support::Player player;
+    support::Player player({.resultsAtOnce = true});
     support::ReachHome(player);
     Lengthen(Director().MetaDataModel->GetSubcategoryWithId("wanderlust")->GetImageModels());
     support::OpenCollection(player);

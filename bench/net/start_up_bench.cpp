@@ -27,8 +27,10 @@ void LaunchToMenus(benchmark::State& state) {
     double first = 0, later = 0;
     for ([[maybe_unused]] auto run : state) {
         std::optional<Player> player;
-        first += bench::Milliseconds(
-            [&] { RunToMenus(player.emplace(support::PlayerSetup{.settings = host.Settings()})); });
+        first += bench::Milliseconds([&] {
+            RunToMenus(
+                player.emplace(support::PlayerSetup{.settings = host.Settings(), .resultsAtOnce = true}));
+        });
         player->Kill();
         later += bench::Milliseconds([&] {
             player->Launch();
@@ -59,7 +61,7 @@ void LargePack(benchmark::State& state) {
     host.Reply("Woodland/images", FiftyMegabytesOfPictures());
     bench::FrameTable transferring, unpacking;
     for ([[maybe_unused]] auto run : state) {
-        Player player({.settings = host.Settings()});
+        Player player({.settings = host.Settings(), .resultsAtOnce = true});
         support::OpenStore(player);
         support::TileOf(player, "woodland");
         for (int frame = 0; frame < SETTLING_FRAMES; ++frame) PacedFrame(player);

@@ -22,10 +22,13 @@ constexpr int FRAMES = 600;
 constexpr double FRAME_MILLISECONDS = 1000 * drive::FRAME_SECONDS;
 
 PlayerSetup Setup() {
-    return {.screen = bench::WINDOW, .prepare = [](platform::HeadlessDevice& device) {
-                device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
-                DevTool::shuffle = false;
-            }};
+    return {.screen = bench::WINDOW,
+            .prepare =
+                [](platform::HeadlessDevice& device) {
+                    device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
+                    DevTool::shuffle = false;
+                },
+            .resultsAtOnce = true};
 }
 
 void PlaceRange(Player& player, int first, int end) {

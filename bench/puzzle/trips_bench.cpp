@@ -25,9 +25,12 @@ void MakeATrip(Player& player, bool resume) {
 /// Growth counts from the end of one earlier trip, which loads what the game then keeps for good.
 void TripsIntoAPuzzle(benchmark::State& state) {
     bench::GiveBackFreedMemory();
-    Player player({.screen = bench::WINDOW, .prepare = [](platform::HeadlessDevice& device) {
-                       device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
-                   }});
+    Player player({.screen = bench::WINDOW,
+                   .prepare =
+                       [](platform::HeadlessDevice& device) {
+                           device.preferences->SetInt("IsPinchZoomTutorialShown", 1);
+                       },
+                   .resultsAtOnce = true});
     MakeATrip(player, false);
     const double resident = bench::ResidentMebibytes(), allocated = bench::AllocatedMebibytes();
     for ([[maybe_unused]] auto run : state) MakeATrip(player, true);

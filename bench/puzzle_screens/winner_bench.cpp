@@ -8,7 +8,7 @@ namespace {
 constexpr double CONFETTI_SECONDS = 2;
 
 void WinnerPanel(benchmark::State& state) {
-    support::Player player({bench::WINDOW});
+    support::Player player({.screen = bench::WINDOW, .resultsAtOnce = true});
     support::StartPuzzle(player);
     support::Solve(player);
     support::AwaitWinnerPanel(player);

@@ -56,7 +56,7 @@ void StockTheDirector() {
 }
 
 void Discovery(benchmark::State& state) {
-    const support::Player player({.launch = StockTheDirector});
+    const support::Player player({.launch = StockTheDirector, .resultsAtOnce = true});
     const CataloguePtr catalogue = Director().MetaDataModel;
     const double preparing = bench::Milliseconds([&] { KeywordIndex::Of(catalogue); });
     const auto search = [&] {

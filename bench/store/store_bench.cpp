@@ -86,7 +86,7 @@ void ScrollThroughEveryRow(Player& player, Frames& frames) {
 
 void LargeStore(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) {
-        Player player({bench::WINDOW});
+        Player player({.screen = bench::WINDOW, .resultsAtOnce = true});
         StockTheCaches(player);
         OpenTheStore(player);
         Frames frames;

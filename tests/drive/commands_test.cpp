@@ -6,7 +6,13 @@
 
 #include "platform/files.h"
 #include "scenes/kit/kit.h"
+#include "support/busy_cores.h"
+#include "support/collection_steps.h"
+#include "support/local_host.h"
+#include "support/pack_detail_steps.h"
 #include "support/player.h"
+#include "support/puzzle_steps.h"
+#include "support/store_steps.h"
 #include "support/temp_folder.h"
 
 namespace drive {
@@ -50,30 +56,47 @@ TEST(Commands, ACaughtFailureIsAnsweredOnceAndTheTapStillEnds) {
     EXPECT_EQ(Execute(driver, "wait 1"), R"({"ok":true})");
 }
 
-/// The tree on the home screen, in the collection, on a new board and after a piece has been dragged onto it.
+/// The tree after each step of a game online: the home screen, a pack found in the store, its download with
+/// the bar in motion, one of its pictures on a new board, and a piece dragged there.
 std::vector<std::string> TreesOfAGame(std::uint64_t seed) {
-    support::Player player({.seed = seed});
+    const support::LocalHost host;
+    support::Player player({.settings = host.Settings(), .seed = seed});
     std::vector<std::string> trees;
+    const auto look = [&] { trees.push_back(Execute(*player, "tree")); };
     const auto runAndLook = [&](std::initializer_list<const char*> lines) {
         for (const char* line : lines) EXPECT_EQ(Execute(*player, line), R"({"ok":true})") << line;
-        trees.push_back(Execute(*player, "tree"));
+        look();
     };
     runAndLook({"wait 8"});
-    player.TapText("PLAY");
-    runAndLook({"wait 3"});
-    player->Tap({1024, 768});
+    support::OpenStore(player);
+    look();
+    support::SearchFor(player, "woodland");
+    support::OpenPackDetail(player, "woodland");
+    look();
+    player.TapText("GET");
+    for (int step = 0; step < 4; ++step) runAndLook({"wait 0.1"});
+    player.Tap("Button - Play Download");
+    look();
+    support::ChoosePicture(player, 1);
     player.TapText("NEW");
     runAndLook({"wait 10"});
     runAndLook({"down 0 1920 700", "move 0 1880 700", "move 0 900 700", "up 0 900 700", "wait 1"});
     return trees;
 }
 
-TEST(Commands, TheSameSeedAndCommandsGiveTheSameTree) {
+TEST(Commands, TheSameSeedAndCommandsGiveTheSameTreeHoweverBusyTheMachine) {
+    constexpr int BUSY_THREADS = 4;
     const std::vector<std::string> trees = TreesOfAGame(5);
     ASSERT_THAT(trees.back(), HasSubstr(R"("CellScript")"));
     // Compared without printing: a tree is tens of kilobytes.
-    EXPECT_TRUE(trees[2] != trees[3]) << "the drag moved nothing";
-    EXPECT_TRUE(TreesOfAGame(5) == trees);
+    EXPECT_TRUE(trees[3] != trees[4]) << "the bar did not move";
+    EXPECT_TRUE(trees[trees.size() - 2] != trees.back()) << "the drag moved nothing";
+    {
+        const support::BusyCores busy(BUSY_THREADS);
+        const std::vector<std::string> again = TreesOfAGame(5);
+        ASSERT_EQ(again.size(), trees.size());
+        for (std::size_t i = 0; i < trees.size(); ++i) EXPECT_TRUE(again[i] == trees[i]) << "tree " << i;
+    }
     EXPECT_TRUE(TreesOfAGame(6).back() != trees.back());
 }
 

@@ -11,7 +11,7 @@ inline int NumberFromEnvironment(const char* name, int fallback) {
     return text ? std::stoi(text) : fallback;
 }
 
-/// Runs with the same seed make the same choices, until a request's timing sets them apart.
+/// Runs with the same seed play the same game.
 inline int FirstSeed() {
     return NumberFromEnvironment("QUILLORY_SEED", 1);
 }

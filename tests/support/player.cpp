@@ -64,7 +64,9 @@ void Player::Kill() {
 void Player::Launch() {
     const platform::DeviceOptions options{setup.dataFolder, setup.screen, setup.settings, setup.seed};
     driver = std::make_unique<drive::Driver>(options, [this] {
-        if (setup.prepare) setup.prepare(static_cast<platform::HeadlessDevice&>(platform::Device::Current()));
+        auto& device = static_cast<platform::HeadlessDevice&>(platform::Device::Current());
+        if (setup.resultsAtOnce) device.SeeResultsAtOnce();
+        if (setup.prepare) setup.prepare(device);
         setup.launch ? setup.launch() : quillory::Launch();
     });
 }

@@ -32,6 +32,9 @@ struct PlayerSetup {
     std::string dataFolder;
     /// Of the frames that the player waits through. Longer ones get through a long game in fewer frames.
     double waitingFrameSeconds = drive::FRAME_SECONDS;
+    /// The game sees what other threads did for it as soon as it is there, as on a player's device, in place
+    /// of at moments of game time: for frames measured in real time.
+    bool resultsAtOnce = false;
 };
 
 /// Positions are screen pixels from the top left. Set QUILLORY_LOG to see the game's log as it runs.

@@ -1,16 +1,23 @@
 #include "drive/driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/engine.h"
+#include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/pacing.h"
 #include "scenes/launch.h"
 
 namespace drive {
 namespace {
 
 using Kind = platform::InputEvent::Kind;
+
+constexpr std::chrono::microseconds POLL_INTERVAL{250};
 
 void ThrowCaughtFailures() {
     std::string failures;
@@ -37,9 +44,21 @@ void Driver::Frame(const std::vector<platform::InputEvent>& events, double secon
 
 void Driver::Step(const std::vector<platform::InputEvent>& events, double seconds) {
     if (app.HasQuit()) return;
+    if (!platform::Pacing::Current()) LetRequestsRun();
     device.AdvanceClock(seconds);
     app.Update(seconds, events);
     if (app.HasQuit()) device.journal.push_back({"quit", "quit", {}});
+}
+
+/// Seeing results at once, a frame in which a request stays in flight, or archives are being unpacked, takes
+/// as long as it would for a player.
+void Driver::LetRequestsRun() {
+    const auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(FRAME_SECONDS);
+    const auto busy = [&] { return device.http->AnyInFlight() || platform::ZipUnpacking::AnyUnderWay(); };
+    while (busy() && std::chrono::steady_clock::now() < frameEnd) {
+        std::this_thread::sleep_for(POLL_INTERVAL);
+        device.http->Poll();
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -59,6 +59,7 @@ public:
 private:
     /// A frame that leaves its failures to be reported later.
     void Step(const std::vector<platform::InputEvent>& events, double seconds = FRAME_SECONDS);
+    void LetRequestsRun();
 };
 
 /// An object's upright bounds in the driver's coordinates: `min` is the top left corner.

@@ -75,6 +75,7 @@ void Monkey::Act() {
     Note(action.name);
     (this->*action.perform)();
     Linger();
+    coverage.journal.push_back(fmt::format("{} in {}", trail.back(), engine::ActiveSceneName()));
     if (!player->app.HasQuit()) LookAround();
 }
 
@@ -105,7 +106,9 @@ void Monkey::LookAround() {
     }
     for (const auto& [name, seen] : SightsNow()) {
         const bool wasSeen = std::exchange(inSight[name], seen);
-        coverage.sights[name] += seen && !wasSeen ? 1 : 0;
+        if (!seen || wasSeen) continue;
+        ++coverage.sights[name];
+        coverage.journal.push_back("arrived at " + name);
     }
     if (GameDirector::Instance() && Director().GamePlayManager && Game().isGameLoaded &&
         !Game().GameCompleted()) {

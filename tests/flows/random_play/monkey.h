@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flows/random_play/reach.h"
 #include "platform/random.h"
@@ -24,6 +25,8 @@ using Tally = std::map<std::string, int>;
 struct Coverage {
     /// `sights` counts arrivals at each screen, and `controls` the taps on each control.
     Tally actions, sights, controls;
+    /// Every action with what it chose and the scene that it left, and every arrival, in turn.
+    std::vector<std::string> journal;
 };
 
 class Monkey {
@@ -96,7 +99,7 @@ private:
     Mood mood = Curious;
     /// Where a finger that outstays its action is down.
     std::optional<Vec2> strayFinger;
-    /// Frames run in real time while an answer is held back, so that lasts only so many more actions.
+    /// An answer held back comes after so many more actions.
     int actionsUntilMend = 0;
     std::map<std::string, bool> inSight;
     std::deque<std::string> trail;

@@ -1,10 +1,12 @@
 /// QUILLORY_ACTIONS and QUILLORY_SEED make the long form: one new device after another, each with the next
 /// seed.
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
 
 #include "flows/long_form.h"
 #include "flows/random_play/monkey.h"
+#include "support/busy_cores.h"
 
 namespace {
 
@@ -60,6 +62,24 @@ TEST(RandomPlay, NothingFailsAndThereIsAlwaysAWayHome) {
     for (const char* sight : {"home", "collection", "store", "pack detail", "pause menu"}) {
         EXPECT_GT(coverage.sights[sight], 0) << "Random play no longer gets to: " << sight;
     }
+}
+
+/// One seed plays one game, on a quiet machine or a loaded one: every action, every choice that it made and
+/// every arrival are the same.
+TEST(RandomPlay, OneSeedPlaysOneGameHoweverBusyTheMachine) {
+    constexpr int SEED = 2, ACTIONS = 400, BUSY_THREADS = 4;
+    Coverage quiet, loaded;
+    PlayOnNewDevice(SEED, ACTIONS, quiet);
+    {
+        const BusyCores busy(BUSY_THREADS);
+        PlayOnNewDevice(SEED, ACTIONS, loaded);
+    }
+    ASSERT_THAT(quiet.journal, testing::Contains(testing::StartsWith("network fault")));
+    const auto [first, second] = std::ranges::mismatch(quiet.journal, loaded.journal);
+    EXPECT_TRUE(first == quiet.journal.end() && second == loaded.journal.end())
+        << "Parted after " << first - quiet.journal.begin() << " entries: \""
+        << (first == quiet.journal.end() ? "" : *first) << "\" against \""
+        << (second == loaded.journal.end() ? "" : *second) << "\"";
 }
 
 }  // namespace
