@@ -106,8 +106,10 @@ void Monkey::LookAround() {
     }
     for (const auto& [name, seen] : SightsNow()) {
         const bool wasSeen = std::exchange(inSight[name], seen);
+        // A screen never reached is listed too, with no arrivals.
+        int& arrivals = coverage.sights[name];
         if (!seen || wasSeen) continue;
-        ++coverage.sights[name];
+        ++arrivals;
         coverage.journal.push_back("arrived at " + name);
     }
     if (GameDirector::Instance() && Director().GamePlayManager && Game().isGameLoaded &&
