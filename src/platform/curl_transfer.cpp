@@ -180,7 +180,7 @@ void CurlTransfer::EndIfHopeless() {
         return limit > 0 && Time::now() - since > std::chrono::duration<float>(limit);
     };
     if (error.empty() && (exceeds(started, request.timeout) || exceeds(lastHeard, request.stallTimeout))) {
-        error = "The request timed out";
+        error = TIMED_OUT_ERROR;
     }
     if (!error.empty()) End();
 }

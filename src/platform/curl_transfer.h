@@ -14,6 +14,8 @@
 
 namespace platform {
 
+inline constexpr const char* TIMED_OUT_ERROR = "The request timed out";
+
 class CurlTransfer {
 public:
     using Time = std::chrono::steady_clock;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/curl_transfer.h"
 #include "platform/held_answers.h"
 #include "platform/http_worker.h"
 #include "platform/pacing.h"
@@ -14,7 +15,6 @@ namespace {
 
 /// A driven game's transfers arrive at this pace, a good home line's, so that a bar still moves.
 constexpr double PACED_BYTES_PER_SECOND = 8 << 20;
-constexpr const char* TIMED_OUT = "The request timed out";
 
 class PolledTransfer;
 
@@ -79,28 +79,41 @@ public:
     const std::string& Body() const override { return body; }
 
     /// Under the worker's lock. Whether the worker has got as far as the game may see at `now`, the game's
-    /// time; always, unpaced.
-    bool Settled(std::optional<double> now) const {
-        if (!pace || !now || *now <= pace->sentAt) return true;
+    /// time. One sent before pacing began is not paced.
+    bool Settled(double now) const {
+        if (!pace || now <= pace->sentAt) return true;
         const HttpExchange& seen = *exchange;
-        return seen.ended || seen.received >= pace->Allowance(*now) ||
+        return seen.ended || seen.received >= pace->Allowance(now) ||
                HeldAnswer::HasAll(seen.serverPort, seen.clientPort, seen.received);
     }
 
     /// Under the worker's lock, once settled. Answers whether the transfer has ended. One that ran out of
     /// time is left in `givenUp`, to be cancelled once the lock is let go.
-    bool Catch(std::optional<double> now, std::vector<std::shared_ptr<HttpExchange>>& givenUp) {
-        if (!pace || !now) return Catch();
-        if (*now <= pace->sentAt) return false;
-        const std::size_t allowance = pace->Allowance(*now);
+    bool Catch(double now, std::vector<std::shared_ptr<HttpExchange>>& givenUp) {
+        if (!pace) return Catch();
+        if (now <= pace->sentAt) return false;
+        const std::size_t allowance = pace->Allowance(now);
         if (exchange->ended && exchange->received < allowance) return Catch();
-        ShowUpTo(std::min(allowance, exchange->received), *now);
-        if (!pace->IsOverdue(*now)) return false;
-        error = TIMED_OUT;
+        ShowUpTo(std::min(allowance, exchange->received), now);
+        if (!pace->IsOverdue(now)) return false;
+        error = TIMED_OUT_ERROR;
         givenUp.push_back(exchange);
         return done = true;
     }
 
+    /// Under the worker's lock. Answers whether the transfer has ended.
+    bool Catch() {
+        progress = exchange->progress;
+        status = exchange->status;
+        if (!exchange->ended) return false;
+        error = exchange->error;
+        diskFull = exchange->diskFull;
+        body = std::move(exchange->body);
+        if (exchange->file) Commit(*std::exchange(exchange->file, nullptr));
+        return done = true;
+    }
+
+    /// Of one that is paced.
     const std::string& Url() const { return pace->url; }
 
 private:
@@ -122,18 +135,6 @@ private:
         progress =
             expected > 0 ? std::min(1.0F, static_cast<float>(bytes) / static_cast<float>(expected)) : 0;
         status = bytes > 0 ? exchange->status : 0;
-    }
-
-    /// Under the worker's lock. Answers whether the transfer has ended.
-    bool Catch() {
-        progress = exchange->progress;
-        status = exchange->status;
-        if (!exchange->ended) return false;
-        error = exchange->error;
-        diskFull = exchange->diskFull;
-        body = std::move(exchange->body);
-        if (exchange->file) Commit(*std::exchange(exchange->file, nullptr));
-        return done = true;
     }
 
     /// Only a rename, and so quick enough for a poll.
@@ -168,19 +169,17 @@ public:
     void Poll() override {
         if (!AnyInFlight()) return;
         const Pacing* pacing = Pacing::Current();
-        const auto now = pacing ? std::optional(pacing->Now()) : std::nullopt;
+        if (!pacing) {
+            return session->worker.Collect([&] {
+                std::erase_if(session->inFlight, [](PolledTransfer* each) { return each->Catch(); });
+            });
+        }
         std::vector<std::shared_ptr<HttpExchange>> givenUp;
         std::string behind;
         const auto caught = [&] {
-            behind.clear();
-            session->worker.Collect([&] {
-                for (const PolledTransfer* each : session->inFlight) {
-                    if (!each->Settled(now)) return behind.assign(each->Url()), void();
-                }
-                std::erase_if(session->inFlight,
-                              [&](PolledTransfer* each) { return each->Catch(now, givenUp); });
-            });
-            return behind.empty();
+            bool all = false;
+            session->worker.Collect([&] { all = CatchAllOnceSettled(pacing->Now(), givenUp, behind); });
+            return all;
         };
         AwaitResult(caught, [&] { return fmt::format("The transfer of {}", behind); });
         for (const auto& exchange : givenUp) session->worker.Cancel(*exchange);
@@ -189,6 +188,20 @@ public:
     bool AnyInFlight() const override { return !session->inFlight.empty(); }
 
 private:
+    /// Under the worker's lock. Catches the transfers once every one has got as far as the game may see at
+    /// `now`; until then names in `behind` one that has not.
+    bool CatchAllOnceSettled(double now, std::vector<std::shared_ptr<HttpExchange>>& givenUp,
+                             std::string& behind) {
+        const auto lagging = std::ranges::find_if(
+            session->inFlight, [&](const PolledTransfer* each) { return !each->Settled(now); });
+        if (lagging != session->inFlight.end()) {
+            behind = (*lagging)->Url();
+            return false;
+        }
+        std::erase_if(session->inFlight, [&](PolledTransfer* each) { return each->Catch(now, givenUp); });
+        return true;
+    }
+
     std::shared_ptr<HttpSession> session = std::make_shared<HttpSession>();
 };
 
