@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <optional>
@@ -87,6 +88,7 @@ struct LocalHost::State {
     std::vector<Rule> rules;
     int mends = 0;
     bool stopping = false;
+    std::atomic<int> players = 0;
 };
 
 void LocalHost::State::Handle(const httplib::Request& request, httplib::Response& response) {
@@ -150,6 +152,8 @@ LocalHost::LocalHost(const std::string& contentFolder) : state(std::make_unique<
     options.stateFolder = state->stateFolder.Path();
     options.tokenSeconds = DECADES;
     options.clock = [] { return platform::HeadlessDevice::FIRST_MOMENT; };
+    // Named in turn, so that a game is told the same names whenever it runs.
+    options.newPlayerId = [&players = state->players] { return "player" + std::to_string(++players); };
     Start();
 }
 

@@ -26,6 +26,8 @@ struct ServiceOptions {
     /// Milliseconds since 1970.
     std::function<std::int64_t()> clock = SystemMilliseconds;
     std::int64_t tokenSeconds = 24 * 60 * 60;
+    /// Names a player who signs up without a name.
+    std::function<std::string()> newPlayerId = Accounts::NewId;
     /// Keys that replace those of the baked configuration.
     std::map<std::string, std::string> configuration;
 };

@@ -65,7 +65,7 @@ json Service::SignUp(const httplib::Request& request) {
     const auto body = ParseObject(request.body, "the body");
     CheckApplication(Text(body, "appId"));
     const auto wanted = Text(body, "username");
-    const auto id = wanted.empty() ? Accounts::NewId() : wanted;
+    const auto id = wanted.empty() ? options.newPlayerId() : wanted;
     if (!Accounts::IsValidId(id)) throw Refusal{Refusal::BadRequest, "username must be letters and digits"};
     accounts.AddPacks(id, PackIds(body));
     return Profile(KnownPlayer(id));
