@@ -81,12 +81,14 @@ struct LocalHost::State {
 
     /// Guards everything below, which the listener's threads share.
     std::mutex mutex;
-    std::condition_variable mended;
+    std::condition_variable mended, letGo;
     host::ServiceOptions options;
     std::shared_ptr<host::Service> service;
     std::vector<HostRequest> requests;
     std::vector<Rule> rules;
     int mends = 0;
+    /// Answers held until the next mend.
+    int holding = 0;
     bool stopping = false;
     std::atomic<int> players = 0;
 };
@@ -135,10 +137,19 @@ std::optional<Rule> LocalHost::State::TakeRule(const std::string& path) {
     return std::nullopt;
 }
 
+/// The hold is said and unsaid under the lock, so that none is left once `Mend` returns, and none is said
+/// after it.
 void LocalHost::State::WaitForMend(int mendsBefore, const httplib::Request& request, std::size_t sent) {
-    const platform::HeldAnswer held(request.local_port, request.remote_port, sent);
     std::unique_lock lock(mutex);
-    mended.wait(lock, [&] { return stopping || mends != mendsBefore; });
+    const auto isOver = [&] { return stopping || mends != mendsBefore; };
+    if (isOver()) return;
+    {
+        const platform::HeldAnswer held(request.local_port, request.remote_port, sent);
+        ++holding;
+        mended.wait(lock, isOver);
+        --holding;
+    }
+    letGo.notify_all();
 }
 
 std::string HostRequest::Header(const std::string& name) const {
@@ -243,10 +254,11 @@ void LocalHost::Reply(const std::string& pathPart, const std::string& body, int 
 }
 
 void LocalHost::Mend() {
-    const std::lock_guard lock(state->mutex);
+    std::unique_lock lock(state->mutex);
     state->rules.clear();
     ++state->mends;
     state->mended.notify_all();
+    state->letGo.wait(lock, [&] { return state->holding == 0; });
 }
 
 }  // namespace support

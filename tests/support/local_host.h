@@ -76,7 +76,7 @@ public:
     /// These spoil the next `times` requests whose path contains the text. The latest rule wins.
     void Break(const std::string& pathPart, Fault fault, int times = ALWAYS);
     void Reply(const std::string& pathPart, const std::string& body, int status = 200, int times = ALWAYS);
-    /// Ends every fault and made-up reply.
+    /// Ends every fault and made-up reply. An answer held back is on its way once it returns.
     void Mend();
 
     /// Goes away, and comes back on the same port knowing only what it had stored.
