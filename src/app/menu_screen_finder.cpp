@@ -1,9 +1,9 @@
 #include "app/menu_screen_finder.h"
 
 #include "core/constants.h"
+#include "core/menu_canvases.h"
 #include "menus/collection/collection_menu.h"
 #include "menus/hub/main_menu_hud_controller.h"
-#include "menus/menu_canvases.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/detail/stack_scrolling_shop.h"
 #include "store/shop_view_controller.h"

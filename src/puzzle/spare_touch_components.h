@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/input/pointer.h"
-#include "puzzle/touch_component.h"
+#include "widgets/touch_component.h"
 
 namespace quillory {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/model/progress.h"
-#include "menus/widgets/custom_toggle.h"
-#include "menus/widgets/progress_handler.h"
+#include "widgets/custom_toggle.h"
+#include "widgets/progress_handler.h"
 
 namespace quillory {
 

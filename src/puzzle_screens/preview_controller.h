@@ -5,7 +5,7 @@
 #include "engine/input/collider.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/image.h"
-#include "puzzle/touch_component.h"
+#include "widgets/touch_component.h"
 
 namespace quillory {
 

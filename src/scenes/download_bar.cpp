@@ -1,9 +1,9 @@
 #include "scenes/download_bar.h"
 
 #include "app/menu_screen_finder.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "net/store_kit_handler.h"
 #include "scenes/kit/kit.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 

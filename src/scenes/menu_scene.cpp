@@ -1,10 +1,10 @@
 #include "scenes/menu_scene.h"
 
 #include "core/archive_manager.h"
+#include "core/menu_canvases.h"
 #include "menus/hub/profile_button_handler.h"
 #include "menus/hub/profile_view_controller.h"
 #include "menus/hub/quit_game_script.h"
-#include "menus/menu_canvases.h"
 #include "menus/screen_slide_guard.h"
 #include "scenes/collection/collection_screen.h"
 #include "scenes/collection/picture_cell.h"

@@ -7,9 +7,9 @@
 #include "core/model/pack.h"
 #include "core/utility.h"
 #include "engine/ui/text.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "store/shop_view_controller.h"
 #include "store/tile_picture.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 namespace {

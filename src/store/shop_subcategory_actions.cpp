@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "net/store_kit_handler.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 namespace {

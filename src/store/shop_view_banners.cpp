@@ -7,11 +7,11 @@
 #include "core/model/configuration.h"
 #include "core/utility.h"
 #include "engine/ui/button.h"
-#include "menus/widgets/snap_rotating_scroll.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "store/shop_promotion.h"
 #include "store/shop_view_controller.h"
+#include "widgets/snap_rotating_scroll.h"
 
 namespace quillory {
 namespace {

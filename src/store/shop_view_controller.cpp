@@ -11,9 +11,9 @@
 #include "core/utility.h"
 #include "engine/render/texture.h"
 #include "engine/ui/scroll_view.h"
-#include "menus/widgets/snap_rotating_scroll.h"
 #include "store/shop_row.h"
 #include "store/shop_subcategory.h"
+#include "widgets/snap_rotating_scroll.h"
 
 namespace quillory {
 

@@ -2,9 +2,9 @@
 
 #include "core/model/pack.h"
 #include "core/stage.h"
-#include "menus/widgets/adjusters.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "puzzle_screens/seasonal_decorations.h"
+#include "widgets/adjusters.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 namespace {

@@ -3,11 +3,11 @@
 #include "core/game_director.h"
 #include "menus/collection/collection_menu.h"
 #include "menus/hub/main_menu_hud_controller.h"
-#include "menus/widgets/toggle_sprite_swap.h"
 #include "platform/outside.h"
 #include "platform/preferences.h"
 #include "support/collection_steps.h"
 #include "support/menu_steps.h"
+#include "widgets/toggle_sprite_swap.h"
 
 namespace quillory {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/menu_canvases.h"
 #include "core/model/fwd.h"
 #include "core/popup_delegate.h"
 #include "core/prelude.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "menus/menu_canvases.h"
 #include "net/daily_free_image_delegate.h"
 
 namespace quillory {

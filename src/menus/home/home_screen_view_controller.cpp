@@ -2,6 +2,7 @@
 
 #include "core/analytics.h"
 #include "core/game_director.h"
+#include "core/menu_canvases.h"
 #include "core/model/catalogue.h"
 #include "core/navigation_helper.h"
 #include "core/sound_fx_manager.h"
@@ -12,7 +13,6 @@
 #include "menus/feedback.h"
 #include "menus/home/home_screen_animation_tween.h"
 #include "menus/hub/profile_button_handler.h"
-#include "menus/menu_canvases.h"
 #include "net/network_controller.h"
 #include "net/store_kit_handler.h"
 #include "store/detail/shop_images_controller.h"

@@ -1,11 +1,11 @@
 #include "menus/hub/in_progress_view_controller.h"
 
 #include "core/game_director.h"
+#include "core/menu_canvases.h"
 #include "core/model/puzzle_states.h"
 #include "core/sound_fx_manager.h"
 #include "menus/hub/inprogress_cell.h"
-#include "menus/menu_canvases.h"
-#include "menus/widgets/custom_toggle.h"
+#include "widgets/custom_toggle.h"
 
 namespace quillory {
 

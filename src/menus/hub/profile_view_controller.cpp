@@ -7,8 +7,8 @@
 #include "menus/hub/avatar_handler.h"
 #include "menus/hub/main_menu_hud_controller.h"
 #include "menus/hub/popup_slide.h"
-#include "menus/widgets/adjusters.h"
 #include "puzzle_screens/timer.h"
+#include "widgets/adjusters.h"
 
 namespace quillory {
 

@@ -1,8 +1,8 @@
 #include "menus/hub/rateus_banner_script.h"
 
+#include "core/menu_canvases.h"
 #include "menus/collection/collection_menu.h"
 #include "menus/feedback.h"
-#include "menus/menu_canvases.h"
 
 namespace quillory {
 

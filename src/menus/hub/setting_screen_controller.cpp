@@ -7,9 +7,9 @@
 #include "menus/hub/main_menu_hud_controller.h"
 #include "menus/hub/popup_slide.h"
 #include "menus/hub/profile_view_controller.h"
-#include "menus/widgets/toggle_sprite_swap.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "widgets/toggle_sprite_swap.h"
 
 namespace quillory {
 

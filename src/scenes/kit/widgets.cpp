@@ -1,9 +1,9 @@
 #include "scenes/kit/widgets.h"
 
-#include "menus/widgets/activity_indicator_animation.h"
 #include "puzzle_screens/seasonal_decorations.h"
 #include "scenes/kit/lettering.h"
 #include "scenes/kit/surfaces.h"
+#include "widgets/activity_indicator_animation.h"
 
 namespace quillory::kit {
 namespace {

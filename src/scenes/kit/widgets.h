@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/widgets/custom_toggle.h"
-#include "menus/widgets/progress_handler.h"
-#include "menus/widgets/toggle_sprite_swap.h"
 #include "scenes/kit/controls.h"
+#include "widgets/custom_toggle.h"
+#include "widgets/progress_handler.h"
+#include "widgets/toggle_sprite_swap.h"
 
 namespace quillory::kit {
 

@@ -5,8 +5,8 @@
 #include "menus/hub/in_progress_view_controller.h"
 #include "menus/hub/inprogress_cell.h"
 #include "menus/hub/main_menu_hud_controller.h"
-#include "menus/widgets/custom_toggle.h"
 #include "scenes/kit/kit.h"
+#include "widgets/custom_toggle.h"
 
 namespace quillory {
 

@@ -6,10 +6,10 @@
 #include "menus/hub/profile_button_handler.h"
 #include "menus/hub/profile_view_controller.h"
 #include "menus/hub/setting_screen_controller.h"
-#include "menus/widgets/adjusters.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/menu_scene.h"
+#include "widgets/adjusters.h"
 
 namespace quillory {
 

@@ -1,7 +1,6 @@
 #include "scenes/store/pack_detail.h"
 
 #include "engine/ui/row_layout.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "net/store_kit_handler.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/widgets.h"
@@ -10,6 +9,7 @@
 #include "store/detail/shop_images_controller.h"
 #include "store/detail/stack_scrolling_shop.h"
 #include "store/shop_view_controller.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 

@@ -1,10 +1,10 @@
 #include "scenes/store/pack_tile.h"
 
-#include "menus/widgets/subcategory_progress.h"
 #include "net/picture_fetch.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/widgets.h"
 #include "store/shop_subcategory.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "engine/ui/row_layout.h"
 #include "menus/hub/rateus_banner_script.h"
-#include "menus/widgets/load_free_image.h"
-#include "menus/widgets/snap_rotating_scroll.h"
 #include "net/picture_fetch.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/widgets.h"
@@ -11,6 +9,8 @@
 #include "store/shop_promotion.h"
 #include "store/shop_row.h"
 #include "store/shop_view_controller.h"
+#include "widgets/load_free_image.h"
+#include "widgets/snap_rotating_scroll.h"
 
 namespace quillory {
 namespace {

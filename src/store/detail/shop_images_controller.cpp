@@ -3,7 +3,6 @@
 #include "core/constants.h"
 #include "core/model/pack.h"
 #include "core/sound_fx_manager.h"
-#include "menus/widgets/subcategory_progress.h"
 #include "net/store_kit_handler.h"
 #include "platform/unicode.h"
 #include "store/detail/shop_image_cell.h"
@@ -11,6 +10,7 @@
 #include "store/detail/thumbnail_version.h"
 #include "store/discovery/related_packs.h"
 #include "store/shelving.h"
+#include "widgets/subcategory_progress.h"
 
 namespace quillory {
 

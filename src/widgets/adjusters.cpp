@@ -1,4 +1,4 @@
-#include "menus/widgets/adjusters.h"
+#include "widgets/adjusters.h"
 
 #include "platform/unicode.h"
 

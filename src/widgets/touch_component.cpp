@@ -1,4 +1,4 @@
-#include "puzzle/touch_component.h"
+#include "widgets/touch_component.h"
 
 namespace quillory {
 

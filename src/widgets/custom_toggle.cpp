@@ -1,4 +1,4 @@
-#include "menus/widgets/custom_toggle.h"
+#include "widgets/custom_toggle.h"
 
 #include "core/sound_fx_manager.h"
 

@@ -1,4 +1,4 @@
-#include "menus/widgets/toggle_sprite_swap.h"
+#include "widgets/toggle_sprite_swap.h"
 
 #include "core/sound_fx_manager.h"
 

@@ -1,4 +1,4 @@
-#include "menus/menu_canvases.h"
+#include "core/menu_canvases.h"
 
 #include "core/prelude.h"
 #include "engine/scene/scenes.h"

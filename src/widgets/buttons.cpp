@@ -1,4 +1,4 @@
-#include "menus/widgets/buttons.h"
+#include "widgets/buttons.h"
 
 #include "core/extensions.h"
 

@@ -1,4 +1,4 @@
-#include "menus/widgets/subcategory_progress.h"
+#include "widgets/subcategory_progress.h"
 
 #include "core/model/pack.h"
 

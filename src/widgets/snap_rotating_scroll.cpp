@@ -1,4 +1,4 @@
-#include "menus/widgets/snap_rotating_scroll.h"
+#include "widgets/snap_rotating_scroll.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "menus/widgets/activity_indicator_animation.h"
+#include "widgets/activity_indicator_animation.h"
 
 #include <cmath>
 
