@@ -17,12 +17,16 @@ struct UpwardInclude {
     std::string Describe() const;
 };
 
-/// The rows, top first; folders on one row may include each other.
-const std::vector<std::vector<std::string>>& Rows();
+/// The rows, top first, one folder each.
+const std::vector<std::string>& Rows();
 
 /// Every upward include below `source`, whose folders must all be in the rows; a folder that is not
 /// throws, so that a new one is placed before it is used. Files directly in `source` sit above every row.
 /// Quoted and angled includes count alike, and one that climbs with ".." counts where it lands.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& source);
+
+/// The folders below `source` that include each other, directly or through others: each ring's folders in
+/// alphabetical order. Any include counts, whichever way it runs.
+std::vector<std::vector<std::string>> FindRings(const std::filesystem::path& source);
 
 }  // namespace layers

@@ -1,4 +1,5 @@
-/// quillory-layers SOURCE: lists every include below SOURCE that runs up a layer, and fails if there is one.
+/// quillory-layers SOURCE: lists every include below SOURCE that runs up a layer, and every ring of folders
+/// that include each other, and fails if there is one.
 #include <cstdlib>
 #include <iostream>
 
@@ -12,8 +13,14 @@ int main(int argc, char** argv) {
     try {
         const auto upward = layers::FindUpwardIncludes(argv[1]);
         for (const auto& include : upward) std::cerr << include.Describe() << '\n';
-        if (!upward.empty()) {
-            std::cerr << upward.size() << " includes run up a layer\n";
+        const auto rings = layers::FindRings(argv[1]);
+        for (const auto& ring : rings) {
+            std::cerr << "these folders include each other:";
+            for (const auto& folder : ring) std::cerr << ' ' << folder;
+            std::cerr << '\n';
+        }
+        if (!upward.empty() || !rings.empty()) {
+            std::cerr << upward.size() << " includes run up a layer, and " << rings.size() << " rings\n";
             return EXIT_FAILURE;
         }
     } catch (const std::exception& failure) {
