@@ -1,7 +1,10 @@
 #include "core/game_director.h"
 
+#include <stdexcept>
+
 #include "core/analytics.h"
 #include "core/constants.h"
+#include "core/director_hooks.h"
 #include "core/links.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"
@@ -12,6 +15,11 @@
 #include "platform/unicode.h"
 
 namespace quillory {
+
+DirectorHooks& Hooks() {
+    if (!*registeredDirectorHooks) throw std::logic_error("the director's hooks are not registered");
+    return **registeredDirectorHooks;
+}
 
 Static<std::string> GameDirector::DEVICE_TYPE;
 Static<int> GameDirector::LastRandomNumber{-1};

@@ -1,6 +1,6 @@
 #include "core/constants.h"
+#include "core/director_hooks.h"
 #include "core/game_director.h"
-#include "net/network_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -63,7 +63,7 @@ void GameDirector::CheckNetworkConnectivity() {
 }
 
 void GameDirector::PoolNetworkConnectivity() {
-    Network()->Heartbeat(true);
+    Hooks().Heartbeat();
 }
 
 void GameDirector::SetIsDateChanged() {

@@ -1,17 +1,16 @@
 #include "core/constants.h"
+#include "core/director_hooks.h"
 #include "core/game_director.h"
 #include "core/model/puzzle_states.h"
 #include "core/popup_controller.h"
 #include "core/utility.h"
-#include "net/store_kit_handler.h"
-#include "puzzle/game_state_manager.h"
 
 namespace quillory {
 
 void GameDirector::RunPuzzleScene() {
     QLConstants::IS_WON = false;
     isCameFromGame = true;
-    QLStoreKitHandler::Instance()->HideProgressBarOnSceneChange();
+    Hooks().HideDownloadBar();
     QLPopupController::Instance()->ClearQueue();
     LoadScene(QLConstants::EMPTY_SCENE);
 }
@@ -19,9 +18,9 @@ void GameDirector::RunPuzzleScene() {
 void GameDirector::SaveGameState() {
     if (const ProgressPtr progress =
             puzzleStates ? puzzleStates->GetProgressModel(currentPuzzleID) : nullptr) {
-        GameStateManager()->SaveGameState(progress);
+        Hooks().SaveGameState(progress);
     } else if (QLConstants::IS_WON && puzzleStates) {
-        GameStateManager()->SaveGameState();
+        Hooks().SaveGameState(nullptr);
     } else {
         LogError("null game state");
     }
@@ -31,7 +30,7 @@ void GameDirector::RemoveSubcategoryFromGameState(const std::string& subcatName)
     if (!Utility::IsDatedPack(subcatName) || !puzzleStates) return;
     puzzleStates->RemoveProgressModel(subcatName);
     puzzleStates->RemoveCompletedModel(subcatName);
-    GameStateManager()->SaveGameState();
+    Hooks().SaveGameState(nullptr);
 }
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "scenes/services.h"
 
+#include "app/manager_hooks.h"
 #include "app/push_behaviour.h"
 #include "core/game_director.h"
 #include "core/low_memory_trigger.h"
@@ -53,6 +54,7 @@ void FillBoardSounds(SoundFxManager::InGameSFX& sounds) {
 }
 
 void BuildDirector(Object& director) {
+    registeredDirectorHooks = std::make_shared<ManagerHooks>();
     director.Add<GameDirector>();
     auto& sounds = director.Add<SoundFxManager>();
     FillSounds(sounds);
