@@ -2,6 +2,7 @@
 
 #include "app/manager_hooks.h"
 #include "app/push_behaviour.h"
+#include "app/shop_neighbours_in_menus.h"
 #include "core/game_director.h"
 #include "core/low_memory_trigger.h"
 #include "core/popup_controller.h"
@@ -71,6 +72,7 @@ void BuildDirector(Object& director) {
 }  // namespace
 
 void BuildServices(Object& root) {
+    registeredShopNeighbours = std::make_shared<ShopNeighboursInMenus>();
     root.AddChild("Analytics").Add<AnalyticsServiceStarter>();
     BuildDirector(root.AddChild("GameDirector"));
     root.AddChild("CloudLogicManager").Add<CloudLogicManager>();

@@ -1,4 +1,6 @@
 /// The ways between the store and its neighbours: the pack detail view, the collection and the home screen.
+#include <stdexcept>
+
 #include "core/analytics.h"
 #include "core/constants.h"
 #include "core/game_director.h"
@@ -7,13 +9,11 @@
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
 #include "engine/ui/scroll_view.h"
-#include "menus/collection/collection_menu.h"
-#include "menus/home/home_screen_view_controller.h"
-#include "menus/hub/profile_button_handler.h"
 #include "net/network_controller.h"
 #include "net/store_kit_handler.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/discovery/recommendation_controller.h"
+#include "store/shop_neighbours.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {
@@ -28,6 +28,11 @@ const char* ScreenName(ShopTab tab) {
 }
 
 }  // namespace
+
+ShopNeighbours& Neighbours() {
+    if (!*registeredShopNeighbours) throw std::logic_error("the store's neighbours are not registered");
+    return **registeredShopNeighbours;
+}
 
 bool ShopViewController::IsSliding() const {
     const auto slides = [](const Object& panel) { return panel.ActiveSelf() && IsTweening(panel); };
@@ -99,13 +104,7 @@ void ShopViewController::SubcategoryLoaded() {
 void ShopViewController::OwnedSubcategorySelected(PackPtr subcategoryModel, std::string element) {
     Select(std::move(subcategoryModel), std::move(element));
     QLStoreKitHandler::Instance()->SubcategorySelected(selectedSubcategory);
-    collectionMenu->SubcategorySelectedFromStore();
-    if (isInProgressPressed) {
-        collectionMenu->SetCurrentSubcategory(selectedSubcategory);
-        collectionMenu->showInProgressImages(true);
-    } else {
-        collectionMenu->OnSubcategorySelectedUpdateImages(selectedSubcategory, true);
-    }
+    Neighbours().ShowPackInCollection(*this, selectedSubcategory, isInProgressPressed);
     PutCollectionCanvasInFront();
     collection->SetLocalPosition(BELOW);
     Tween(*collection)
@@ -128,8 +127,7 @@ void ShopViewController::BackButtonPressed() {
     ClearSearchCategory(false);
     PlayClick();
     QLStoreKitHandler::Instance()->HideProgressBarOnSceneChange();
-    homeScreen->ShopClosed();
-    profileButton->DisableProfileButton();
+    Neighbours().ShopClosing(*this);
     Tween()
         .Move(FAR_BELOW, SLIDE_SECONDS)
         .Ease(Ease::SineInOut)
@@ -143,7 +141,7 @@ void ShopViewController::BackAnimationComplete() {
     Highlight(ShopTab::All);
     DiscardView();
     Owner().SetActive(false);
-    homeScreen->ShopSlidAway();
+    Neighbours().ShopSlidAway(*this);
 }
 
 }  // namespace quillory

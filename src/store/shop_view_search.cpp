@@ -5,9 +5,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "menus/hub/profile_button_handler.h"
 #include "platform/unicode.h"
 #include "store/discovery/search_field.h"
+#include "store/shop_neighbours.h"
 #include "store/shop_row.h"
 #include "store/shop_view_controller.h"
 
@@ -82,12 +82,12 @@ void ShopViewController::ClearSearchCategoryWithCrossButton() {
 }
 
 void ShopViewController::BlockButtonsOnSearch() {
-    profileButton->DeactiveProfileButton();
+    Neighbours().EnableProfileButton(*this, false);
     SetButtonsUsable(false);
 }
 
 void ShopViewController::UnBlockButtonsOnSearchClear() {
-    profileButton->ActivateProfileButton();
+    Neighbours().EnableProfileButton(*this, true);
     SetButtonsUsable(true);
 }
 

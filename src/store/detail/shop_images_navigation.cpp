@@ -7,10 +7,10 @@
 #include "core/menu_canvases.h"
 #include "core/model/catalogue.h"
 #include "core/sound_fx_manager.h"
-#include "menus/collection/collection_menu.h"
 #include "store/detail/shop_images_controller.h"
 #include "store/detail/stack_scrolling_shop.h"
 #include "store/discovery/recommendation_controller.h"
+#include "store/shop_neighbours.h"
 #include "store/shop_view_controller.h"
 
 namespace quillory {
@@ -76,7 +76,7 @@ void ShopImagesController::Dismiss() {
 void ShopImagesController::Close() {
     PlayClick();
     if (Director().IsCameFromStore) {
-        shopView->collectionMenu->LoadPreviousSubcategory();
+        Neighbours().ShowPreviousPackInCollection(*shopView);
     } else {
         shopView->ReturnToAllView();
     }
