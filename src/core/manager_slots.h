@@ -48,6 +48,11 @@ public:
     ManagerIn<Of>* Get() const {
         return static_cast<ManagerIn<Of>*>(ref.Get());
     }
+    /// The manager as one of the interfaces that it implements, for a caller below it; none if it is not one.
+    template <class Interface>
+    Interface* As() const {
+        return dynamic_cast<Interface*>(ref.Get());
+    }
     explicit operator bool() const { return static_cast<bool>(ref); }
     template <class Of = S>
     ManagerIn<Of>* operator->() const {

@@ -41,6 +41,26 @@ GamePlayManager& Game() {
     return *Director().GamePlayManager;
 }
 
+Timer& GamePlayManager::PlayTimer() {
+    return *timer;
+}
+
+QLBackgroundScrollViewController& GamePlayManager::Backgrounds() {
+    return *bgList;
+}
+
+bool GamePlayManager::PowerUpAnimationCompleted() {
+    return PowerUpManager().PowerUpAnimationCompleted();
+}
+
+void GamePlayManager::FitToScreen() {
+    QLInputManager::Instance()->FitToScreen();
+}
+
+bool GamePlayManager::AnyGroupAttachedToFinger() {
+    return QLInputManager::Instance()->AnyGroupAttachedToFinger();
+}
+
 PowerUpManager& GamePlayManager::PowerUpManager() {
     if (!_powerUpManager) _powerUpManager = Owner().Get<quillory::PowerUpManager>();
     return *_powerUpManager;

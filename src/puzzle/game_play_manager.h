@@ -9,6 +9,7 @@
 #include "engine/input/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "puzzle_screens/game_in_play.h"
 
 namespace quillory {
 
@@ -20,7 +21,7 @@ class QLBackgroundScrollViewController;
 class Tile;
 class Timer;
 
-class GamePlayManager : public Component, public IQLPopupViewDelegate {
+class GamePlayManager : public Component, public IQLPopupViewDelegate, public GameInPlay {
 public:
     Ref<Image> DebugGrid;
     /// The whole picture, 1800 x 1536 units on every device. It lies hidden, for others to copy.
@@ -64,7 +65,7 @@ public:
     void OnMappingComplete();
     /// Goes back to the menus and saves nothing.
     void AbandonPuzzle();
-    void RestartBoard();
+    void RestartBoard() override;
     void EndTutorial();
     void ShowBoard();
     void HideBoard();
@@ -78,6 +79,14 @@ public:
 
     /// YES to leaving the puzzle.
     void OKButtonPressed() override;
+
+    // What the puzzle's screens ask of the game.
+    quillory::Timer& PlayTimer() override;
+    QLBackgroundScrollViewController& Backgrounds() override;
+    Image& ReferenceImage() override { return *referenceImage; }
+    bool PowerUpAnimationCompleted() override;
+    void FitToScreen() override;
+    bool AnyGroupAttachedToFinger() override;
 
 private:
     /// An analytics event with the pack, the picture, the piece count and the rotation option.

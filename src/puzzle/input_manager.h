@@ -5,6 +5,7 @@
 
 #include "engine/input/gestures.h"
 #include "puzzle/touch_routing_manager.h"
+#include "puzzle_screens/game_in_play.h"
 
 namespace quillory {
 
@@ -18,8 +19,8 @@ public:
     /// The board rests this far left of the screen's middle, which centres it beside the tray.
     static constexpr float PlayAreaOffset = TRAY_WIDTH / 2;
     static constexpr Vec2 REST_POSITION{-PlayAreaOffset, 0};
-    static constexpr const char* PAN_KEY = "panEnabled";
-    static constexpr const char* ZOOM_KEY = "zoomEnabled";
+    static constexpr const char* PAN_KEY = GameInPlay::PAN_KEY;
+    static constexpr const char* ZOOM_KEY = GameInPlay::ZOOM_KEY;
 
     /// Carries the pieces, and follows the border container.
     Ref<Object> GameplayCanvasContainer;

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/game_director.h"
 #include "core/sound_fx_manager.h"
-#include "puzzle/game_play_manager.h"
+#include "puzzle_screens/game_in_play.h"
 #include "puzzle_screens/timer.h"
 
 namespace quillory {
@@ -27,9 +27,9 @@ CompletionAnimationController::CompletionAnimationController() {
 void CompletionAnimationController::OnEnable() {
     timeContainer->SetActive(false);
     Sounds().PlayPuzzleCompletion2();
-    gamePlayManager->timer->StopTimer();
-    labelTimeTaken->SetText(gamePlayManager->timer->GetFormatedTime());
-    imageCompleted->SetTexture(gamePlayManager->referenceImage->GetTexture());
+    gamePlayManager->PlayTimer().StopTimer();
+    labelTimeTaken->SetText(gamePlayManager->PlayTimer().GetFormatedTime());
+    imageCompleted->SetTexture(gamePlayManager->ReferenceImage().GetTexture());
     if (Object* camera = FindObject(FRONT_CAMERA)) camera->Require<Camera>().SetDepth(FRONT_CAMERA_DEPTH);
 }
 

@@ -12,7 +12,7 @@
 
 namespace quillory {
 
-class GamePlayManager;
+class GameInPlay;
 
 class CompletionAnimationController : public Component, public IQLPopupViewDelegate {
 public:
@@ -20,7 +20,7 @@ public:
 
     Ref<Object> timeContainer;
     Ref<Image> Spiral;
-    Ref<GamePlayManager> gamePlayManager;
+    Ref<GameInPlay> gamePlayManager;
     Ref<Text> labelTimeTaken;
     Ref<Image> imageCompleted;
     Ref<CanvasGroup> canGroup;

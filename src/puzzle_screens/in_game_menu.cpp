@@ -4,10 +4,16 @@
 #include "core/game_director.h"
 #include "core/popup_controller.h"
 #include "core/sound_fx_manager.h"
-#include "puzzle/game_play_manager.h"
+#include "puzzle_screens/game_in_play.h"
 #include "services/push_state.h"
 
 namespace quillory {
+
+GameInPlay& PlayedGame() {
+    GameInPlay* game = Director().GamePlayManager.As<GameInPlay>();
+    if (!game) ThrowEmptyRef();
+    return *game;
+}
 namespace {
 
 using namespace QLConstants;
@@ -52,7 +58,7 @@ void QLInGameMenuController::OnRestart() {
 void QLInGameMenuController::OKButtonPressed() {
     if (!_restartPopup) return;
     QLPopupController::Instance()->PopupComplete();
-    Game().RestartBoard();
+    PlayedGame().RestartBoard();
     // The restart has set the clock going, so the menu must not stay over the board.
     FoldMenu();
     SetEyeButtonEnabled(true);

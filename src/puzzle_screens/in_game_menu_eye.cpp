@@ -1,6 +1,5 @@
 #include "core/sound_fx_manager.h"
-#include "puzzle/game_play_manager.h"
-#include "puzzle/power_up_manager.h"
+#include "puzzle_screens/game_in_play.h"
 #include "puzzle_screens/in_game_menu.h"
 
 namespace quillory {
@@ -13,7 +12,7 @@ constexpr float EXIT_DELAY_SECONDS = 0.01f;
 }  // namespace
 
 void QLInGameMenuController::ShowEyeMenu() {
-    if (eyeMenuInAnimation || !Game().PowerUpManager().PowerUpAnimationCompleted()) return;
+    if (eyeMenuInAnimation || !PlayedGame().PowerUpAnimationCompleted()) return;
     SetBlackout(true);
     ShowPauseSign(false);
     eyeMenuInAnimation = true;

@@ -1,7 +1,7 @@
 #include "core/sound_fx_manager.h"
 #include "engine/ui/canvas.h"
-#include "puzzle/game_play_manager.h"
 #include "puzzle_screens/backgrounds.h"
+#include "puzzle_screens/game_in_play.h"
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/timer.h"
 
@@ -18,7 +18,7 @@ constexpr float BUTTONS_SECONDS = 0.2f;
 
 void QLInGameMenuController::ShowMenu() {
     PlayClick();
-    Game().timer->Pause();
+    PlayedGame().PlayTimer().Pause();
     StopTweens(*menu);
     SetBlackout(true);
     ShowPauseSign(true);
@@ -53,7 +53,7 @@ void QLInGameMenuController::CloseMenu() {
 
 void QLInGameMenuController::FoldMenu() {
     MusicMenu->SetActive(false);
-    if (!_isBackground) Game().timer->Resume();
+    if (!_isBackground) PlayedGame().PlayTimer().Resume();
     StopTweens(*menu);
     Tween(*menu)
         .Value(MENU_CLOSING.y, MENU_FOLDED.y, FOLD_SECONDS, &Menu::updateHeight)
@@ -77,7 +77,7 @@ void QLInGameMenuController::HideMenuImidiately() {
 
 void QLInGameMenuController::OnMusic() {
     PlayClick();
-    Game().timer->Pause();
+    PlayedGame().PlayTimer().Pause();
     ShowPauseSign(false);
     HideMenuImidiately();
     SetBlackout(true);
@@ -91,13 +91,13 @@ void QLInGameMenuController::OnMusicClose() {
 void QLInGameMenuController::OnBackground() {
     PlayClick();
     bgSprite->PlayQueued("BackgroundIn");
-    Game().bgList->ShowChosen();
+    PlayedGame().Backgrounds().ShowChosen();
     bgColorsPanel->SetActive(true);
     blocker->SetActive(true);
     blackoutCollider->SetActive(true);
     _isBackground = true;
     FoldMenu();
-    Game().timer->Pause();
+    PlayedGame().PlayTimer().Pause();
 }
 
 void QLInGameMenuController::OnBackgroundViewDisappear() {

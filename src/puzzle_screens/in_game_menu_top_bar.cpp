@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "puzzle/input_manager.h"
+#include "puzzle_screens/game_in_play.h"
 #include "puzzle_screens/in_game_menu.h"
 
 namespace quillory {
@@ -24,9 +24,9 @@ void ShowSwitch(Toggle& toggle, Text& label, bool on) {
 }  // namespace
 
 void QLInGameMenuController::LoadSwitches() {
-    if (!Prefs().HasKey(QLInputManager::PAN_KEY)) Prefs().SetInt(QLInputManager::PAN_KEY, 0);
-    ShowSwitch(*panToggle, *panLabel, Prefs().GetInt(QLInputManager::PAN_KEY, 1) != 0);
-    ShowSwitch(*zoomToggle, *zoomLabel, Prefs().GetInt(QLInputManager::ZOOM_KEY, 1) != 0);
+    if (!Prefs().HasKey(GameInPlay::PAN_KEY)) Prefs().SetInt(GameInPlay::PAN_KEY, 0);
+    ShowSwitch(*panToggle, *panLabel, Prefs().GetInt(GameInPlay::PAN_KEY, 1) != 0);
+    ShowSwitch(*zoomToggle, *zoomLabel, Prefs().GetInt(GameInPlay::ZOOM_KEY, 1) != 0);
 }
 
 void QLInGameMenuController::StoreSwitch(Toggle& toggle, const char* key, Text& label) {
@@ -38,17 +38,17 @@ void QLInGameMenuController::StoreSwitch(Toggle& toggle, const char* key, Text& 
 }
 
 void QLInGameMenuController::ToggleZoom() {
-    StoreSwitch(*zoomToggle, QLInputManager::ZOOM_KEY, *zoomLabel);
+    StoreSwitch(*zoomToggle, GameInPlay::ZOOM_KEY, *zoomLabel);
 }
 
 void QLInGameMenuController::TogglePan() {
-    StoreSwitch(*panToggle, QLInputManager::PAN_KEY, *panLabel);
+    StoreSwitch(*panToggle, GameInPlay::PAN_KEY, *panLabel);
 }
 
 void QLInGameMenuController::ToggleFitToScreen() {
     if (topMenuInAnimation) return;
     PlayClick();
-    QLInputManager::Instance()->FitToScreen();
+    PlayedGame().FitToScreen();
 }
 
 void QLInGameMenuController::ToggleTopMenu() {
@@ -63,8 +63,7 @@ void QLInGameMenuController::ToggleTopMenu() {
 }
 
 void QLInGameMenuController::MakeWayForPiece(const Pointer& pointer) {
-    if (isTopMenuClosed || topMenuInAnimation || !QLInputManager::Instance()->AnyGroupAttachedToFinger())
-        return;
+    if (isTopMenuClosed || topMenuInAnimation || !PlayedGame().AnyGroupAttachedToFinger()) return;
     const Vec2 corner = bar->WorldPosition(), size = bar->Size() + Vec2{barFlap->Size().x, 0};
     const Rect covered{corner - size, corner};
     if (!covered.Grown(PIECE_CLEARANCE).Contains(ScreenToWorld(pointer.position))) return;

@@ -1,6 +1,6 @@
 /// What the in-game menu can do that no flow asks of it.
 #include "core/sound_fx_manager.h"
-#include "puzzle/game_play_manager.h"
+#include "puzzle_screens/game_in_play.h"
 #include "puzzle_screens/in_game_menu.h"
 #include "puzzle_screens/timer.h"
 #include "services/push_state.h"
@@ -24,7 +24,7 @@ void QLInGameMenuController::OnPushBackDisappear() {
     PushBackDialog->SetActive(false);
     blackoutCollider->SetActive(false);
     _isBackground = false;
-    Game().timer->Resume();
+    PlayedGame().PlayTimer().Resume();
     UnloadUnusedAssets();
     PushState::WasPushOnGamePlay = false;
 }
