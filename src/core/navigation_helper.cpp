@@ -1,13 +1,14 @@
 #include "core/navigation_helper.h"
 
 #include "core/constants.h"
+#include "core/screen_names.h"
 #include "core/true_or_false.h"
 
 namespace quillory {
 
 namespace {
 
-bool Probe(const char* probe, const char* path) {
+bool Probe(const char* probe, const std::string& path) {
     const bool showing = FindObject(path) != nullptr;
     Log("{} {}", probe, TrueOrFalse(showing));
     return showing;
@@ -16,7 +17,7 @@ bool Probe(const char* probe, const char* path) {
 }  // namespace
 
 bool NavigationHelper::IsHomeScreen() const {
-    return Probe("IsHomeScreen", "/Canvas - Collection/Home Screen");
+    return Probe("IsHomeScreen", screen::Path(COLLECTION_CANVAS, screen::HOME_SCREEN));
 }
 
 bool NavigationHelper::IsGamePlay() const {
@@ -27,23 +28,24 @@ bool NavigationHelper::IsGamePlay() const {
 }
 
 bool NavigationHelper::IsCollection() const {
-    return Probe("IsCollection", "/Canvas - Shop/Panel - Shop Subcategory");
+    return Probe("IsCollection", screen::Path(SHOP_CANVAS, screen::SHOP_SUBCATEGORY));
 }
 
 bool NavigationHelper::IsMyCollection() const {
-    return Probe("IsMyCollection", "/Canvas - Collection/Panel - MyCollection");
+    return Probe("IsMyCollection", screen::Path(COLLECTION_CANVAS, screen::MY_COLLECTION));
 }
 
 bool NavigationHelper::IsMainShop() const {
-    return Probe("IsMainShop", "/Canvas - Shop/Panel - MainShop");
+    return Probe("IsMainShop", screen::Path(SHOP_CANVAS, screen::MAIN_SHOP));
 }
 
 bool NavigationHelper::IsProfilePanel() const {
-    return FindObject("/Canvas - Popup/Panel - Profile/Container") != nullptr;
+    return FindObject(screen::Path(POPUP_CANVAS, screen::PROFILE) + "/" + screen::PROFILE_CONTAINER) !=
+           nullptr;
 }
 
 bool NavigationHelper::IsGamePause() const {
-    return FindObject("/Static Canvas/Button - Game Menu") != nullptr;
+    return FindObject(screen::Path(screen::STATIC_CANVAS, screen::GAME_MENU_BUTTON)) != nullptr;
 }
 
 }  // namespace quillory

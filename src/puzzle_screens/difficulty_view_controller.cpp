@@ -2,6 +2,7 @@
 
 #include "core/game_director.h"
 #include "core/model/puzzle_states.h"
+#include "core/screen_names.h"
 #include "core/sound_fx_manager.h"
 
 namespace quillory {
@@ -102,7 +103,7 @@ void DifficultyViewController::OnContinueButtonClick() {
 }
 
 void DifficultyViewController::OnCloseButtonClick() {
-    if (Object* hub = FindWithTag("Canvas - Popup")) hub->SendMessage("OnDifficultyPopupClose");
+    if (Object* hub = FindWithTag(POPUP_CANVAS)) hub->SendMessage("OnDifficultyPopupClose");
 }
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #include "scenes/loading_scene.h"
 
 #include "app/loading_scene_controller.h"
+#include "core/screen_names.h"
 #include "puzzle_screens/tips_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/widgets.h"
@@ -26,8 +27,8 @@ TipsController& BuildTipLine(Object& canvas) {
 
 void BuildLoadingScene(Object& root) {
     BuildServices(root);
-    Object& canvas = Screen(root, "Canvas - Loading");
-    canvas.tag = "Canvas - Loading";
+    Object& canvas = Screen(root, screen::LOADING_CANVAS);
+    canvas.tag = screen::LOADING_CANVAS;
     Fill(canvas, "Backdrop", Whole(), theme::INK);
     Wordmark(canvas, 288, {0, 128});
     Spinner(canvas, "Spinner", Centred({96, 96}, {0, -176}));

@@ -4,6 +4,7 @@
 #include "core/model/catalogue.h"
 #include "core/model/configuration.h"
 #include "core/popup_controller.h"
+#include "core/screen_names.h"
 #include "core/sound_fx_manager.h"
 #include "core/utility.h"
 #include "menus/collection/collection_menu.h"
@@ -40,7 +41,7 @@ void QLMyCollectionMenu::Start() {
                                                              QLConstants::OH_NO_TITLE, QLConstants::OK_TEXT);
     }
 
-    if (Object* loadingScreen = FindWithTag("Canvas - Loading")) loadingScreen->Destroy();
+    if (Object* loadingScreen = FindWithTag(screen::LOADING_CANVAS)) loadingScreen->Destroy();
     ShowDownloadProgress(0);
     snowParticlesObject->SetActive(QLConfigurationModel::showSnowInGame);
     heartParticlesObject->SetActive(QLConfigurationModel::showHeartsInGame);

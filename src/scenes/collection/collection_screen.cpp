@@ -1,6 +1,7 @@
 #include "scenes/collection/collection_screen.h"
 
 #include "core/loading_progress.h"
+#include "core/screen_names.h"
 #include "core/utility.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/row_layout.h"
@@ -208,7 +209,7 @@ void AddZoom(Object& panel, Menu& menu) {
 QLMyCollectionMenu& BuildCollectionScreen(Object& canvas, Camera& camera) {
     auto& menu = canvas.Add<Menu>();
     menu.cam = camera;
-    Object& panel = Group(canvas, "Panel - MyCollection");
+    Object& panel = Group(canvas, screen::MY_COLLECTION);
     menu.myCollectionPanel = panel;
 
     AddBoard(panel);

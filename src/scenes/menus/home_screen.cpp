@@ -1,5 +1,6 @@
 #include "scenes/menus/home_screen.h"
 
+#include "core/screen_names.h"
 #include "engine/tween/animation.h"
 #include "engine/ui/row_layout.h"
 #include "menus/home/home_screen_animation_tween.h"
@@ -117,7 +118,7 @@ void BuildButtons(Object& screen, HomeScreenViewController& home, QLMainMenuHudC
 }  // namespace
 
 HomeScreenViewController& BuildHomeScreen(Object& canvas, QLMainMenuHudController& hub) {
-    Object& screen = Group(canvas, "Home Screen");
+    Object& screen = Group(canvas, screen::HOME_SCREEN);
     auto& home = screen.Add<HomeScreenViewController>();
     home.tweenAnimation = BuildSlideshow(screen, canvas);
     home.homeAnimationObject = home.tweenAnimation->Owner();

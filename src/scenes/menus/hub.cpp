@@ -1,5 +1,6 @@
 #include "scenes/menus/hub.h"
 
+#include "core/screen_names.h"
 #include "engine/ui/row_layout.h"
 #include "menus/hub/avatar_handler.h"
 #include "menus/hub/popup_slide.h"
@@ -91,7 +92,8 @@ void AddProfileActions(Object& container, float top, QLProfileViewController& pr
 }
 
 void BuildProfilePanel(QLProfileViewController& profile, QLMainMenuHudController& hub) {
-    Object& container = Group(profile.Owner(), "Container", Centred({2 * SIDE_PANEL_REACH, WORLD_HEIGHT}));
+    Object& container =
+        Group(profile.Owner(), screen::PROFILE_CONTAINER, Centred({2 * SIDE_PANEL_REACH, WORLD_HEIGHT}));
     SoftShadow(container);
     Blocker(container, "Face", Whole(), theme::PAPER);
     Object& head = Fill(container, "Head", Top(37 * STEP), theme::INK).Owner();
@@ -146,7 +148,7 @@ QLMainMenuHudController& BuildHub(Object& canvas) {
     hub.hudCanvas = canvas;
 
     // It has no width: its middle is the screen's right edge, which the container slides across.
-    Object& panel = Group(canvas, "Panel - Profile", Right(0));
+    Object& panel = Group(canvas, screen::PROFILE, Right(0));
     auto& profile = panel.Add<QLProfileViewController>();
     canvas.Add<ProfileButtonHandler>().ProfileButton = BuildProfileButton(canvas, profile, hub);
 

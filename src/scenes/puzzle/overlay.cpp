@@ -1,5 +1,6 @@
 #include "scenes/puzzle/overlay.h"
 
+#include "core/screen_names.h"
 #include "puzzle_screens/backgrounds.h"
 #include "scenes/puzzle/overlay_parts.h"
 
@@ -25,7 +26,7 @@ Button& TrayButton(Object& object, Insets insets, Icon icon, Tone tone) {
 }
 
 void AddMenuButton(Object& canvas, Menu& menu) {
-    Object& object = Group(canvas, "Button - Game Menu", At(anchor::TOP_RIGHT, {0, 0}, TOP_BUTTON_SIZE));
+    Object& object = Group(canvas, screen::GAME_MENU_BUTTON, At(anchor::TOP_RIGHT, {0, 0}, TOP_BUTTON_SIZE));
     TrayButton(object, MENU_BUTTON_INSETS, Icon::Menu, tone::ON_INK).OnTap(menu, &Menu::ShowMenu);
     menu.buttonGameMenu = object;
 }

@@ -1,6 +1,7 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
 #include "core/constants.h"
+#include "core/screen_names.h"
 #include "engine/ui/particles.h"
 #include "puzzle/border_script.h"
 #include "puzzle/game_play_manager.h"
@@ -155,7 +156,7 @@ void BuildPuzzleScene(Object& root) {
     game.ParticleEffect = BuildConfetti(trayCanvas);
 
     Camera& frontCamera = AddCamera(root, "Main Camera - Front", FRONT_CAMERA);
-    Object& overlay = Screen(root, "Static Canvas", STATIC_ORDER, frontCamera);
+    Object& overlay = Screen(root, screen::STATIC_CANVAS, STATIC_ORDER, frontCamera);
     overlay.SetZ(OVERLAY_DEPTH);
     BuildPuzzleOverlay({overlay, game, *view.BackgroundCanvasContainer});
 

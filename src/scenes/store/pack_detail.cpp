@@ -1,5 +1,6 @@
 #include "scenes/store/pack_detail.h"
 
+#include "core/screen_names.h"
 #include "engine/ui/row_layout.h"
 #include "net/store_kit_handler.h"
 #include "scenes/kit/kit.h"
@@ -103,7 +104,7 @@ void BuildDownloadState(Object& panel, ShopImagesController& view) {
 }  // namespace
 
 ShopImagesController& BuildPackDetail(Object& shopCanvas, ShopViewController& shop) {
-    Object& panel = Group(shopCanvas, "Panel - Shop Subcategory");
+    Object& panel = Group(shopCanvas, screen::SHOP_SUBCATEGORY);
     panel.tag = ShopImagesController::TAG;
     panel.SetLocalPosition(ShopImagesController::HIDDEN_POSITION);
     panel.SetActive(false);

@@ -1,6 +1,7 @@
 #include "scenes/store/store_screen.h"
 
 #include "core/object_pool.h"
+#include "core/screen_names.h"
 #include "engine/ui/row_layout.h"
 #include "net/picture_fetch.h"
 #include "scenes/kit/kit.h"
@@ -122,7 +123,7 @@ void BuildEmptyNotice(Object& panel, Shop& shop) {
 }  // namespace
 
 ShopViewController& BuildStoreScreen(Object& shopCanvas) {
-    Object& panel = kit::Group(shopCanvas, "Panel - MainShop");
+    Object& panel = kit::Group(shopCanvas, screen::MAIN_SHOP);
     panel.SetActive(false);
     auto& shop = panel.Add<Shop>();
     shop.shopBackground = kit::Blocker(panel, "Background", kit::Whole(), theme::INK).Owner();
