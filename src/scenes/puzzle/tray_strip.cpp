@@ -3,7 +3,7 @@
 #include "puzzle/game_play_manager.h"
 #include "puzzle/input_manager.h"
 #include "puzzle/tray.h"
-#include "puzzle/tray_cell.h"
+#include "puzzle/tray_pull.h"
 #include "puzzle_screens/timer.h"
 #include "scenes/kit/kit.h"
 #include "scenes/puzzle/puzzle_scene.h"
