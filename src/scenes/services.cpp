@@ -1,6 +1,7 @@
 #include "scenes/services.h"
 
 #include "app/manager_hooks.h"
+#include "app/menu_neighbours_in_areas.h"
 #include "app/push_behaviour.h"
 #include "app/shop_neighbours_in_menus.h"
 #include "core/game_director.h"
@@ -73,6 +74,7 @@ void BuildDirector(Object& director) {
 
 void BuildServices(Object& root) {
     registeredShopNeighbours = std::make_shared<ShopNeighboursInMenus>();
+    registeredMenuNeighbours = std::make_shared<MenuNeighboursInAreas>();
     root.AddChild("Analytics").Add<AnalyticsServiceStarter>();
     BuildDirector(root.AddChild("GameDirector"));
     root.AddChild("CloudLogicManager").Add<CloudLogicManager>();

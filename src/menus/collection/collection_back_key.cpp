@@ -6,9 +6,8 @@
 #include "menus/home/home_screen_view_controller.h"
 #include "menus/hub/main_menu_hud_controller.h"
 #include "menus/hub/profile_view_controller.h"
+#include "menus/menu_neighbours.h"
 #include "menus/screen_slide_guard.h"
-#include "store/detail/shop_images_controller.h"
-#include "store/shop_view_controller.h"
 
 namespace quillory {
 
@@ -21,8 +20,9 @@ void QLMyCollectionMenu::OnBackKey() {
     if (QLPopupController::Instance()->BackButtonPressed() || CloseFrontPopup()) return;
     if (slideGuard->IsSliding()) return;
     if (myCollectionPanel->ActiveSelf()) return BackButtonPressed();
-    if (shopImages->Owner().ActiveSelf()) return shopImages->BackButtonPressed();
-    if (!homeViewController->Owner().ActiveSelf()) return shopView->BackButtonPressed();
+    MenuNeighbours& neighbours = NeighboursOfMenus();
+    if (neighbours.DetailViewPanel(*this).ActiveSelf()) return neighbours.DetailViewBackPressed(*this);
+    if (!homeViewController->Owner().ActiveSelf()) return neighbours.StoreBackPressed(*this);
     AskToQuit();
 }
 

@@ -10,9 +10,8 @@
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/pack_pictures.h"
+#include "menus/menu_neighbours.h"
 #include "puzzle/game_state_manager.h"
-#include "store/detail/shop_images_controller.h"
-#include "store/shop_view_controller.h"
 
 namespace quillory {
 
@@ -69,12 +68,13 @@ void QLMyCollectionMenu::OpenSourceOfWonPicture(const PackPtr& source) {
 void QLMyCollectionMenu::OpenDetailAfterPuzzle(const PackPtr& pack, const std::string& element) {
     ShowDetailView({0, 0});
     QLAnalytics::PackSelectedEvent(pack->SubCatName, QLConstants::SCREEN_IMAGE_COMPLETION, element, true);
-    shopImages->InitiaizeSubcategory(pack);
+    NeighboursOfMenus().ShowPackInDetailView(*this, pack);
 }
 
 void QLMyCollectionMenu::ShowDetailView(Vec2 position) {
-    shopImages->Owner().SetLocalPosition(position);
-    shopImages->Owner().SetActive(true);
+    Object& panel = NeighboursOfMenus().DetailViewPanel(*this);
+    panel.SetLocalPosition(position);
+    panel.SetActive(true);
     PutShopCanvasInFront();
 }
 
@@ -108,7 +108,7 @@ void QLMyCollectionMenu::BackButtonPressed() {
     CancelInvoke(&QLMyCollectionMenu::ShowSubCategoryImages);
     DisableCollectionScroll();
     PlayClick();
-    shopView->ReturnToRememberedView();
+    NeighboursOfMenus().ReturnToStore(*this);
     filmStrip->_progressBar->SetActive(false);
     filmStrip->HideTimer();
     // A push notification can send the panel away while it is still arriving.

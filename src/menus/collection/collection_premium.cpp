@@ -7,8 +7,8 @@
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/pack_pictures.h"
+#include "menus/menu_neighbours.h"
 #include "platform/unicode.h"
-#include "store/detail/shop_images_controller.h"
 
 namespace quillory {
 
@@ -75,11 +75,11 @@ void QLMyCollectionMenu::OnPremiumSubcategoryClicked() {
         return OnSubcategorySelectedUpdateImages(PremiumModel, true);
     }
     HidePremiumUI();
-    ShowDetailView(ShopImagesController::HIDDEN_POSITION);
+    ShowDetailView(NeighboursOfMenus().DetailViewHiddenPosition());
     Director().IsCameFromStore = true;
     isCollectionMenu = false;
     // The strip may glide on to another picture while the view slides in.
-    Tween(shopImages->Owner())
+    Tween(NeighboursOfMenus().DetailViewPanel(*this))
         .Move({0, 0}, DETAIL_SLIDE_SECONDS)
         .Ease(Ease::SineInOut)
         .Then([this, source = PremiumModel] { SubcategoryLoaded(source); });
@@ -89,7 +89,7 @@ void QLMyCollectionMenu::SubcategoryLoaded(const PackPtr& source) {
     QLAnalytics::PackSelectedEvent(source->SubCatName, QLConstants::SCREEN_COLLECTION,
                                    QLConstants::PREMIUM_ELEMENT, true);
     QLAnalytics::PremiumViewPurchasePackSelected(source->SubCatName);
-    shopImages->InitiaizeSubcategory(source, nullptr);
+    NeighboursOfMenus().ShowPackInDetailView(*this, source);
     HideCollection();
 }
 

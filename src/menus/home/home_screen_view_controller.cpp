@@ -13,10 +13,9 @@
 #include "menus/feedback.h"
 #include "menus/home/home_screen_animation_tween.h"
 #include "menus/hub/profile_button_handler.h"
+#include "menus/menu_neighbours.h"
 #include "net/network_controller.h"
 #include "net/store_kit_handler.h"
-#include "store/detail/shop_images_controller.h"
-#include "store/shop_view_controller.h"
 
 namespace quillory {
 
@@ -88,10 +87,12 @@ void HomeScreenViewController::PrepareCollection() {
 void HomeScreenViewController::OpenPushedPack(const PackPtr& pack) {
     Director().IsCameFromStore = false;
     EnableAnimation();
-    shopCollection->Owner().SetLocalPosition(ON_SCREEN);
-    shopCollection->Owner().SetActive(true);
+    MenuNeighbours& neighbours = NeighboursOfMenus();
+    Object& detailView = neighbours.DetailViewPanel(*this);
+    detailView.SetLocalPosition(ON_SCREEN);
+    detailView.SetActive(true);
     QLAnalytics::PushNotificationPackSelected(pack->SubCatName);
-    shopCollection->InitiaizeSubcategory(pack, nullptr);
+    neighbours.ShowPackInDetailView(*this, pack);
     Leave();
 }
 
@@ -137,11 +138,11 @@ void HomeScreenViewController::playanimationcomplete() {
 void HomeScreenViewController::OpenShop() {
     if (!std::exchange(firstPass, false)) return;
     PlayClick();
-    Object& store = shopView->Owner();
+    Object& store = NeighboursOfMenus().StorePanel(*this);
     store.SetLocalPosition(BELOW_SCREEN);
     PutShopCanvasInFront();
     store.SetActive(true);
-    shopView->CreateObjects();
+    NeighboursOfMenus().BuildStore(*this);
     Tween(store)
         .Move(ON_SCREEN, SLIDE_SECONDS)
         .Ease(Ease::SineInOut)
@@ -149,7 +150,7 @@ void HomeScreenViewController::OpenShop() {
 }
 
 void HomeScreenViewController::ShopOpened() {
-    shopView->EnablePremiumView();
+    NeighboursOfMenus().StoreShown(*this);
     QLStoreKitHandler::Instance()->ShowProgressBarOnSceneChange();
     Leave();
 }

@@ -8,8 +8,8 @@
 #include "menus/hub/in_progress_view_controller.h"
 #include "menus/hub/popup_slide.h"
 #include "menus/hub/profile_view_controller.h"
+#include "menus/menu_neighbours.h"
 #include "net/store_kit_handler.h"
-#include "puzzle_screens/difficulty_view_controller.h"
 
 namespace quillory {
 
@@ -96,7 +96,7 @@ void QLMainMenuHudController::OnDifficultyPopupClose() {
     if (!difficultyPanel || !BeginClosing()) return;
     isDifficultyPopupOpen = false;
     collectionController->EnableCollectionScroll();
-    difficultyPanel->Require<DifficultyViewController>().UpdateDifficultyView();
+    NeighboursOfMenus().SetUpPopupClosing(*this);
     SlidePopupOut(*this, *difficultyPanel).Then(&QLMainMenuHudController::DismissDifficultyPopup);
 }
 

@@ -6,10 +6,10 @@
 #include "core/sound_fx_manager.h"
 #include "menus/hub/profile_view_controller.h"
 #include "menus/hub/setting_screen_controller.h"
+#include "menus/menu_neighbours.h"
 #include "net/network_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "store/shop_view_controller.h"
 
 namespace quillory {
 
@@ -61,7 +61,7 @@ void QLProfileViewController::AdoptAccount(const ResponseObject& response) {
         player->FBProfilePhoto = response.photoUrl;
     }
     UpdateProfileDisplay();
-    if (shopView->Owner().ActiveInHierarchy()) shopView->ReloadStore();
+    NeighboursOfMenus().ReloadStoreIfShown(*this);
 }
 
 void QLProfileViewController::OKButtonPressed() {
