@@ -10,9 +10,6 @@ namespace quillory {
 
 class DifficultyViewController : public Component {
 public:
-    static constexpr const char* TABLET_TEMPLATE = "Panel - Difficulty";
-    static constexpr const char* PHONE_TEMPLATE = "Panel - Difficulty Phone";
-
     // The values of the toggles. Those of the piece counts are their numbers.
     static constexpr const char* ROTATION_ON = "R";
     static constexpr const char* ROTATION_OFF = "S";

@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/popup_controller.h"
 #include "engine/scene/scenes.h"
-#include "puzzle_screens/difficulty_view_controller.h"
+#include "menus/hub/main_menu_hud_controller.h"
 #include "scenes/loading_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/message_popup.h"
@@ -19,8 +19,8 @@ void Launch() {
     DefineScene(QLConstants::EMPTY_SCENE, BuildWayIntoPuzzle);
     DefineScene(QLConstants::EMPTY_SCENE_1, BuildWayBackToMenus);
     DefineTemplate(QLPopupController::POPUP_TEMPLATE, BuildMessagePopup);
-    DefineTemplate(DifficultyViewController::TABLET_TEMPLATE, BuildSetUpPopupForTablet);
-    DefineTemplate(DifficultyViewController::PHONE_TEMPLATE, BuildSetUpPopupForPhone);
+    DefineTemplate(QLMainMenuHudController::DIFFICULTY_TEMPLATE, BuildSetUpPopupForTablet);
+    DefineTemplate(QLMainMenuHudController::DIFFICULTY_PHONE_TEMPLATE, BuildSetUpPopupForPhone);
     DefineMenuTemplates();
     DefinePuzzleScene();
     LoadScene(LOADING_SCENE);

@@ -13,6 +13,7 @@ class QLProfileViewController;
 
 class QLMainMenuHudController : public Component, public IQLPopupViewDelegate {
 public:
+    /// The templates of the popups that it opens, defined by their builders under these names.
     static constexpr const char* DIFFICULTY_TEMPLATE = "Panel - Difficulty";
     static constexpr const char* DIFFICULTY_PHONE_TEMPLATE = "Panel - Difficulty Phone";
     static constexpr const char* IN_PROGRESS_TEMPLATE = "Panel - DifficultyContinue";
