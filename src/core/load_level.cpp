@@ -11,8 +11,8 @@ namespace {
 constexpr double SECOND_RELEASE_SECONDS = 1;
 
 std::string FullSceneName(const std::string& name) {
-    if (name == "MenuScene") return QLConstants::MENU_SCENE;
-    if (name == "PuzzleScene") return QLConstants::PUZZLE_SCENE;
+    if (name == LoadLevel::MENU_LEVEL) return QLConstants::MENU_SCENE;
+    if (name == LoadLevel::PUZZLE_LEVEL) return QLConstants::PUZZLE_SCENE;
     return name;
 }
 

@@ -12,8 +12,11 @@ namespace quillory {
 class LoadLevel : public Component {
 public:
     static constexpr const char* TAG = "LoadLevel";
+    /// The short names that a transition scene gives its loader, for the menu scene and the puzzle scene.
+    static constexpr const char* MENU_LEVEL = "MenuScene";
+    static constexpr const char* PUZZLE_LEVEL = "PuzzleScene";
 
-    /// "MenuScene", "PuzzleScene", or a scene's full name.
+    /// `MENU_LEVEL`, `PUZZLE_LEVEL`, or a scene's full name.
     std::string levelName;
 
     void Start() override;

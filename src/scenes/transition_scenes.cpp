@@ -22,11 +22,11 @@ void BuildTransition(Object& root, const char* levelName) {
 }  // namespace
 
 void BuildWayIntoPuzzle(Object& root) {
-    BuildTransition(root, "PuzzleScene");
+    BuildTransition(root, LoadLevel::PUZZLE_LEVEL);
 }
 
 void BuildWayBackToMenus(Object& root) {
-    BuildTransition(root, "MenuScene");
+    BuildTransition(root, LoadLevel::MENU_LEVEL);
 }
 
 }  // namespace quillory
