@@ -45,7 +45,7 @@ void QLBackgroundCellScript::PopulateCell() {
 
 void QLBackgroundCellScript::Click() {
     PlayClick();
-    const Ref<Object> background = FindWithTag("Background");
+    const Ref<Object> background = FindWithTag(QLSetGameBackground::TAG);
     background->Require<Image>().SetTexture(BackgroundPicture(Owner().Name()));
     UnloadUnusedAssets();
     Prefs().SetString(PICTURE_KEY, Owner().Name());

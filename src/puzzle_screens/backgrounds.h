@@ -14,6 +14,9 @@ namespace quillory {
 /// On the board's background.
 class QLSetGameBackground : public Component {
 public:
+    /// Its object's tag, by which a thumbnail finds it.
+    static constexpr const char* TAG = "Background";
+
     Ref<Image> texture;
     /// After the player has chosen a picture or a tint.
     Event<> onChosen;

@@ -8,6 +8,8 @@
 #include "puzzle/input_manager.h"
 #include "puzzle/power_up_manager.h"
 #include "puzzle/tray.h"
+#include "puzzle_screens/backgrounds.h"
+#include "puzzle_screens/completion_animation_controller.h"
 #include "puzzle_screens/game_loading_progress.h"
 #include "scenes/kit/kit.h"
 #include "scenes/puzzle/board_templates.h"
@@ -44,7 +46,7 @@ Object& Container(Object& canvas, std::string name) {
 Object& BuildTable(Object& canvas) {
     Fill(canvas, "Backdrop", Whole(), theme::INK);
     Object& table = Picture(canvas, "Background", Centred(WorldSize() / TABLE_REST_SCALE + 1.0f)).Owner();
-    table.tag = "Background";
+    table.tag = QLSetGameBackground::TAG;
     table.SetScale(TABLE_START_SCALE);
     return table;
 }
@@ -155,7 +157,7 @@ void BuildPuzzleScene(Object& root) {
     game.PowerUpManager().Blackout = BuildCollectBlackout(trayCanvas);
     game.ParticleEffect = BuildConfetti(trayCanvas);
 
-    Camera& frontCamera = AddCamera(root, "Main Camera - Front", FRONT_CAMERA);
+    Camera& frontCamera = AddCamera(root, CompletionAnimationController::FRONT_CAMERA, FRONT_CAMERA);
     Object& overlay = Screen(root, screen::STATIC_CANVAS, STATIC_ORDER, frontCamera);
     overlay.SetZ(OVERLAY_DEPTH);
     BuildPuzzleOverlay({overlay, game, *view.BackgroundCanvasContainer});
