@@ -4,6 +4,7 @@
 #include "core/game_director.h"
 #include "core/model/configuration.h"
 #include "core/model/user.h"
+#include "core/screen_names.h"
 #include "core/share_utility.h"
 #include "core/sound_fx_manager.h"
 #include "core/utility/cipher.h"
@@ -55,9 +56,11 @@ void DevTool::ShuffleSwitchOnOff() {
 }
 
 void DevTool::FinishPuzzleButtonClick() {
-    const Object* canvas = FindObject("/Static Canvas");
-    Object* winnerPanel = canvas ? canvas->FindChild("Parent/PuzzleCongratulationScreen") : nullptr;
-    if (!winnerPanel) return Log("~~~ Can't find PuzzleCongratulationScreen");
+    // The panel waits inactive, where a look-up from the scene's top would not find it.
+    const Object* canvas = FindObject(std::string("/") + screen::STATIC_CANVAS);
+    const std::string path = std::string(screen::WINNER_PANEL_HOLDER) + "/" + screen::WINNER_PANEL;
+    Object* winnerPanel = canvas ? canvas->FindChild(path) : nullptr;
+    if (!winnerPanel) return Log("~~~ Can't find {}", screen::WINNER_PANEL);
     winnerPanel->SetActive(true);
 }
 

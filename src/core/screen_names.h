@@ -24,6 +24,9 @@ inline constexpr const char* LOADING_CANVAS = "Canvas - Loading";
 // On the puzzle scene.
 inline constexpr const char* STATIC_CANVAS = "Static Canvas";
 inline constexpr const char* GAME_MENU_BUTTON = "Button - Game Menu";
+/// The winner panel, and the holder on the static canvas that it waits in, hidden.
+inline constexpr const char* WINNER_PANEL_HOLDER = "Parent";
+inline constexpr const char* WINNER_PANEL = "PuzzleCongratulationScreen";
 
 /// Like "/Canvas - Collection/Home Screen".
 inline std::string Path(const char* canvas, const char* screen) {

@@ -1,5 +1,6 @@
 #include "core/constants.h"
 #include "core/game_director.h"
+#include "core/screen_names.h"
 #include "core/share_utility.h"
 #include "engine/ui/particles.h"
 #include "puzzle/game_play_manager.h"
@@ -146,7 +147,8 @@ void AddAnimation(Object& panel, Winner& winner, const Parts& parts) {
 
 void AddWinnerPanel(const PuzzleStage& stage) {
     Object& panel =
-        Blocker(Group(stage.canvas, "Parent"), "PuzzleCongratulationScreen", Whole(), theme::INK).Owner();
+        Blocker(Group(stage.canvas, screen::WINNER_PANEL_HOLDER), screen::WINNER_PANEL, Whole(), theme::INK)
+            .Owner();
     panel.SetActive(false);
     panel.Add<BoxCollider>();
     auto& winner = panel.Add<Winner>();
