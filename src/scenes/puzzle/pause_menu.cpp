@@ -1,3 +1,4 @@
+#include "puzzle/touch_routing_manager.h"
 #include "scenes/puzzle/overlay_parts.h"
 
 namespace quillory::overlay {
@@ -37,7 +38,7 @@ void AddEntries(Object& buttons, Menu& menu) {
 }  // namespace
 
 void AddBlackout(Object& canvas, Menu& menu) {
-    menu.blackoutCollider = Group(canvas, "Black Out");
+    menu.blackoutCollider = Group(canvas, TouchRoutingManager::BLACKOUT_NAME);
     menu.blackoutCollider->Add<BoxCollider>();
     menu.blackoutCollider->SetActive(false);
 
