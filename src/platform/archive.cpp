@@ -4,11 +4,9 @@
 #include <lzma.h>
 #include <zip.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <set>
 
