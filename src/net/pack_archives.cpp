@@ -41,21 +41,24 @@ std::vector<std::string> ArchivedPictures(const QLSubCategoryModel& pack) {
     return files;
 }
 
+platform::ZipLimits PackArchiveLimits(const std::vector<std::string>& pictures) {
+    return {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES,
+            ENTRIES_PER_PICTURE * pictures.size() + SPARE_ENTRIES};
+}
+
 Task UnpackPackArchives(std::string packFolder, std::vector<std::string> pictures) {
     const std::string staging = StagingFolder(packFolder);
     platform::RemoveFolder(staging);
     const std::vector<std::string> archives{IMAGES_ARCHIVE.TemporaryFile(packFolder),
                                             THUMBNAILS_ARCHIVE.TemporaryFile(packFolder)};
-    const std::uint64_t entries = ENTRIES_PER_PICTURE * pictures.size() + SPARE_ENTRIES;
     // The thread is done with the archives once it has gone.
     {
-        const platform::ZipUnpacking unpacking(
-            {.archives = archives,
-             .folder = staging,
-             .limits = {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES, entries},
-             .spareBytes = SPARE_BYTES,
-             .pictures = std::move(pictures),
-             .needsEveryPicture = !Utility::IsDatedPack(packFolder)});
+        const platform::ZipUnpacking unpacking({.archives = archives,
+                                                .folder = staging,
+                                                .limits = PackArchiveLimits(pictures),
+                                                .spareBytes = SPARE_BYTES,
+                                                .pictures = std::move(pictures),
+                                                .needsEveryPicture = !Utility::IsDatedPack(packFolder)});
         while (!unpacking.IsDone()) co_await NextFrame();
         unpacking.Finish();
     }

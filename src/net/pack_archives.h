@@ -7,6 +7,7 @@
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/scene/task.h"
+#include "platform/archive.h"
 
 namespace quillory {
 
@@ -26,6 +27,8 @@ inline constexpr PackArchive THUMBNAILS_ARCHIVE{"thumb_c", "temp1.zip"};
 
 /// The files that the archives hold: a picture and a thumbnail for each picture of the catalogue's pack.
 std::vector<std::string> ArchivedPictures(const QLSubCategoryModel& pack);
+/// What one archive of a pack that holds these may unpack to, and how many entries it may have.
+platform::ZipLimits PackArchiveLimits(const std::vector<std::string>& pictures);
 
 /// Unpacks both on a thread of the platform, writing only `pictures`, and moves them into place only when
 /// both archives are out whole and each of them decodes whole: until then the pack does not count as

@@ -234,8 +234,8 @@ bool ZipExtraction::Advance(std::size_t bytes) {
 }
 
 void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password,
-                ZipLimits limits) {
-    ZipExtraction extraction(archivePath, folder, password, limits);
+                ZipLimits limits, const ZipSelection& selection) {
+    ZipExtraction extraction(archivePath, folder, password, limits, selection);
     RequireRoom(folder, extraction.DiskBytes(BlockBytes(folder)));
     extraction.Advance(SIZE_MAX);
 }

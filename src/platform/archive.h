@@ -27,11 +27,12 @@ struct ZipLimits {
 /// unread, unless its name leads outside.
 using ZipSelection = std::optional<std::vector<std::string>>;
 
-/// Writes every file entry below `folder`, in archive order, each replacing its file whole. Folder entries
-/// are skipped and nothing becomes a link. Throws FileError at a damaged entry, one that leads outside, one
-/// that has the name of an earlier one, one beyond the limits, and when the disk has no room for them all.
+/// Writes every file entry below `folder`, or those of `selection`, in archive order, each replacing its file
+/// whole. Folder entries are skipped and nothing becomes a link. Throws FileError at a damaged entry, one
+/// that leads outside, one that has the name of an earlier one, one beyond the limits, and when the disk has
+/// no room for them all.
 void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password = {},
-                ZipLimits limits = {});
+                ZipLimits limits = {}, const ZipSelection& selection = std::nullopt);
 
 /// The same in steps, for an archive that is too large for one go. The room on the disk is the caller's to
 /// check, against `DiskBytes`.
