@@ -457,6 +457,54 @@ TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
     }
 }
 
+TEST_F(PackDownload, TheIssuesOfAFirstGetByTouchEndInThePackAloneOrInAFailure) {
+    support::StartPuzzle(player);
+    support::PlaceAtHome(player, {0, 1});
+    player->Back();
+    player.TapText("YES");
+    player.WaitFor("/Canvas - Collection");
+    const auto board = Utility::ReadDocument("Wanderlust_0_42_snt");
+    ASSERT_TRUE(board);
+    Restart();
+    support::OpenStore(player);
+    // Its picture on the store's tile has come and been kept.
+    support::TileOf(player, "woodland");
+    player->Wait(2);
+    const Footprint data = FootprintOf(player.setup.dataFolder);
+    // A get also writes the recommendations, once.
+    const int recommendations = platform::IsFile(player.File("RecommendedPacks")) ? 0 : 1;
+    const int packFiles = static_cast<int>(TrueEntries(IMAGES).size() + TrueEntries(THUMBNAILS).size());
+    // The archives with which the fault was found, each served at a player's first get of the pack.
+    const std::string ISSUES[] = {"FortyUnlistedEntriesOf20MB", "TwentyThousandUnlistedBytes",
+                                  "AHundredThousandUnlistedBytes", "AJpegWithGarbledScans",
+                                  "APngWithABadChecksum"};
+    const support::TempFolder outside;
+    for (const HostileArchive& archive : HostileArchives(outside.Path())) {
+        const std::string name = archive.name;
+        if (!std::ranges::count(ISSUES, name)) continue;
+        SCOPED_TRACE(name);
+        host.Mend();
+        host.Reply(archive.path, archive.bytes);
+        support::UseTileButton(player, support::TileOf(player, "woodland"), "Download");
+        player.WaitUntil(
+            "the end", [] { return Player::Sees(FAILURE) || Player::Sees(COMPLETE); }, PATIENCE_SECONDS);
+
+        const bool refused = archive.ending == FAILURE;
+        EXPECT_TRUE(Player::Sees(archive.ending));
+        EXPECT_EQ(IsDownloaded("woodland"), !refused);
+        const Footprint now = FootprintOf(player.setup.dataFolder);
+        EXPECT_EQ(now.files, data.files + recommendations + (refused ? 0 : packFiles));
+        EXPECT_LT(now.bytes, data.bytes + (8 << 20));
+        EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+        EXPECT_EQ(Utility::ReadDocument("Wanderlust_0_42_snt"), board);
+        if (refused) {
+            player->Wait(26);
+        } else {
+            support::UseTileButton(player, support::TileOf(player, "woodland"), "Delete");
+        }
+    }
+}
+
 TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
     // Large enough to be caught half way through.
     const std::string large(32 << 20, 'x');
