@@ -34,6 +34,8 @@ constexpr const char* THUMBNAILS = "Woodland/thumb_c-hd.zip";
 constexpr const char* COMPLETE = "Download Complete";
 constexpr const char* FAILURE = "Download failure";
 constexpr const char* DIAGNOSTICS = "[AmazonIssue]Downloading";
+/// The saved board of the game that the puzzle steps begin.
+constexpr const char* BOARD = "Wanderlust_0_42_snt";
 
 /// What the content host holds in the archive, by entry name.
 Files TrueEntries(const std::string& archive) {
@@ -87,6 +89,15 @@ protected:
             if (std::filesystem::exists(player.File(pack + "/" + name))) found.emplace_back(name);
         }
         return found;
+    }
+    /// Leaves a board with two pieces placed, and answers it as saved.
+    std::optional<std::string> SaveABoardInProgress() {
+        support::StartPuzzle(player);
+        support::PlaceAtHome(player, {0, 1});
+        player->Back();
+        player.TapText("YES");
+        player.WaitFor("/Canvas - Collection");
+        return Utility::ReadDocument(BOARD);
     }
     void WaitForPopupToGo() {
         player.WaitUntil("the popup to go", [] { return !Player::Has("General - Popup"); });
@@ -415,12 +426,7 @@ TEST(HostileArchiveParts, AreWhatTheyClaim) {
 }
 
 TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
-    support::StartPuzzle(player);
-    support::PlaceAtHome(player, {0, 1});
-    player->Back();
-    player.TapText("YES");
-    player.WaitFor("/Canvas - Collection");
-    const auto board = Utility::ReadDocument("Wanderlust_0_42_snt");
+    const auto board = SaveABoardInProgress();
     const auto progress = Utility::ReadDocument("puzzleStates");
     ASSERT_TRUE(board && progress);
 
@@ -448,7 +454,7 @@ TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
         const Footprint now = FootprintOf(player.setup.dataFolder);
         EXPECT_EQ(now.files, data.files);
         EXPECT_NEAR(static_cast<double>(now.bytes), static_cast<double>(data.bytes), 64 << 10);
-        EXPECT_EQ(Utility::ReadDocument("Wanderlust_0_42_snt"), board);
+        EXPECT_EQ(Utility::ReadDocument(BOARD), board);
         EXPECT_EQ(Utility::ReadDocument("puzzleStates"), progress);
         EXPECT_THAT(FilesNamed("escaped", std::filesystem::path(player.setup.dataFolder).parent_path()),
                     testing::IsEmpty());
@@ -458,12 +464,7 @@ TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
 }
 
 TEST_F(PackDownload, TheIssuesOfAFirstGetByTouchEndInThePackAloneOrInAFailure) {
-    support::StartPuzzle(player);
-    support::PlaceAtHome(player, {0, 1});
-    player->Back();
-    player.TapText("YES");
-    player.WaitFor("/Canvas - Collection");
-    const auto board = Utility::ReadDocument("Wanderlust_0_42_snt");
+    const auto board = SaveABoardInProgress();
     ASSERT_TRUE(board);
     Restart();
     support::OpenStore(player);
@@ -496,7 +497,7 @@ TEST_F(PackDownload, TheIssuesOfAFirstGetByTouchEndInThePackAloneOrInAFailure) {
         EXPECT_EQ(now.files, data.files + recommendations + (refused ? 0 : packFiles));
         EXPECT_LT(now.bytes, data.bytes + (8 << 20));
         EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
-        EXPECT_EQ(Utility::ReadDocument("Wanderlust_0_42_snt"), board);
+        EXPECT_EQ(Utility::ReadDocument(BOARD), board);
         if (refused) {
             player->Wait(26);
         } else {
