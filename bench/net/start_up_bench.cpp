@@ -42,9 +42,10 @@ void LaunchToMenus(benchmark::State& state) {
 }
 BENCHMARK(LaunchToMenus)->Iterations(RUNS);
 
-/// Noise, which a JPEG cannot make small: about a megabyte each.
+/// Noise, which a JPEG cannot make small: about eight megabytes each, for each of the pack's six pictures.
 std::string FiftyMegabytesOfPictures() {
-    platform::Bitmap noise(1024, 1024);
+    constexpr int SIDE = 2900, PICTURES = 6;
+    platform::Bitmap noise(SIDE, SIDE);
     std::uint32_t seed = 1;
     for (platform::Pixel& pixel : noise.pixels) {
         seed = seed * 1664525 + 1013904223;
@@ -52,7 +53,7 @@ std::string FiftyMegabytesOfPictures() {
     }
     const std::string picture = platform::EncodeJpeg(noise, 70);
     std::map<std::string, std::string> files;
-    for (int i = 0; i < 50; ++i) files[fmt::format("images/{}.jpg", i)] = picture;
+    for (int i = 0; i < PICTURES; ++i) files[fmt::format("images/{}.jpg", i)] = picture;
     return support::ZipOf(files);
 }
 

@@ -22,6 +22,15 @@ bool IsInstalled() {
            has("Promotion") && has(Utility::IsHDDevice() ? "HD" : "SD");
 }
 
+/// So that the room that it takes is there for the next launch's attempt.
+void DiscardTemporaryFile() {
+    try {
+        platform::RemoveFile(Utility::FullPath(TEMPORARY_FILE));
+    } catch (const platform::FileError& failure) {
+        LogError("{}", failure.what());
+    }
+}
+
 void Unpack(const std::string& archive) {
     const auto bytes = platform::Device::Current().ReadResource(archive + ".zip");
     if (!bytes) throw platform::FileError("There is no built-in archive \"" + archive + "\"");
@@ -33,6 +42,8 @@ void Install() {
     // Without this, a repair that stopped half way would pass for whole under the mark of the first install.
     Prefs().DeleteKey(QLConstants::LOAD_ASSET);
     Prefs().Save();
+    // One that a killed launch left would take the room of the next beside it.
+    platform::RemoveFile(Utility::FullPath(TEMPORARY_FILE));
     Unpack("otherAssets");
     Unpack(Utility::IsHDDevice() ? "assets-HD" : "assets-NHD");
     platform::RemoveFile(Utility::FullPath(TEMPORARY_FILE));
@@ -48,6 +59,7 @@ void InstallBuiltInAssetsIfNeeded() {
         if (!IsInstalled()) Install();
     } catch (const std::exception& failure) {
         LogError("Exception Loading Assets : {}", failure.what());
+        DiscardTemporaryFile();
     }
 }
 

@@ -100,8 +100,9 @@ public:
     bool isCameFromGame = false;
     /// A puzzle was left or finished, and the collection has not yet scrolled back to its picture.
     bool isGamePlayed = false;
-    /// The puzzle was left at once because its picture could not be read, which the menus tell the player.
-    bool isPuzzlePictureUnreadable = false;
+    /// The puzzle was left at once because its picture or a piece mask could not be read, which the menus
+    /// tell the player.
+    bool isPuzzleFileUnreadable = false;
     /// The pack detail view was opened from the collection, and goes back to it.
     bool IsCameFromStore = false;
     bool canLoadStore = false;

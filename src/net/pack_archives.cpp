@@ -13,6 +13,10 @@ namespace {
 
 /// Room left for the player's own files, whatever a pack takes.
 constexpr std::uint64_t SPARE_BYTES = 64 << 20;
+/// Beside the pictures that it is listed as holding, an archive may hold folders and what the program that
+/// packed it adds of its own, which are passed over. One with more entries is not read at all.
+constexpr std::uint64_t ENTRIES_PER_PICTURE = 2;
+constexpr std::uint64_t SPARE_ENTRIES = 64;
 
 std::string StagingFolder(const std::string& packFolder) {
     return Utility::FullPath(packFolder + "/unpacking");
@@ -30,12 +34,16 @@ std::string PackArchive::TemporaryFile(const std::string& packFolder) const {
 
 std::vector<std::string> ArchivedPictures(const QLSubCategoryModel& pack) {
     std::vector<std::string> files;
-    if (Utility::IsDatedPack(pack.SubCatName)) return files;
     for (const PicturePtr& picture : pack.GetImageModels()) {
         for (const char* folder : {IMAGES_ARCHIVE.folder, THUMBNAILS_ARCHIVE.folder})
             files.push_back(fmt::format("{}/{}.jpg", folder, picture->GetImageId()));
     }
     return files;
+}
+
+platform::ZipLimits PackArchiveLimits(const std::vector<std::string>& pictures) {
+    return {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES,
+            ENTRIES_PER_PICTURE * pictures.size() + SPARE_ENTRIES};
 }
 
 Task UnpackPackArchives(std::string packFolder, std::vector<std::string> pictures) {
@@ -45,12 +53,12 @@ Task UnpackPackArchives(std::string packFolder, std::vector<std::string> picture
                                             THUMBNAILS_ARCHIVE.TemporaryFile(packFolder)};
     // The thread is done with the archives once it has gone.
     {
-        const platform::ZipUnpacking unpacking(
-            {.archives = archives,
-             .folder = staging,
-             .limits = {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES},
-             .spareBytes = SPARE_BYTES,
-             .pictures = std::move(pictures)});
+        const platform::ZipUnpacking unpacking({.archives = archives,
+                                                .folder = staging,
+                                                .limits = PackArchiveLimits(pictures),
+                                                .spareBytes = SPARE_BYTES,
+                                                .pictures = std::move(pictures),
+                                                .needsEveryPicture = !Utility::IsDatedPack(packFolder)});
         while (!unpacking.IsDone()) co_await NextFrame();
         unpacking.Finish();
     }

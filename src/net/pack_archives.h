@@ -7,6 +7,7 @@
 #include "core/model/fwd.h"
 #include "core/prelude.h"
 #include "engine/scene/task.h"
+#include "platform/archive.h"
 
 namespace quillory {
 
@@ -24,13 +25,15 @@ struct PackArchive {
 inline constexpr PackArchive IMAGES_ARCHIVE{"images", "temp.zip"};
 inline constexpr PackArchive THUMBNAILS_ARCHIVE{"thumb_c", "temp1.zip"};
 
-/// The files that the archives must hold: a picture and a thumbnail for each picture of the catalogue's pack,
-/// except in the dated packs, whose pictures come one at a time.
+/// The files that the archives hold: a picture and a thumbnail for each picture of the catalogue's pack.
 std::vector<std::string> ArchivedPictures(const QLSubCategoryModel& pack);
+/// What one archive of a pack that holds these may unpack to, and how many entries it may have.
+platform::ZipLimits PackArchiveLimits(const std::vector<std::string>& pictures);
 
-/// Unpacks both on a thread of the platform, and moves their files into place only when both are out whole
-/// and hold every one of `pictures` as a picture: until then the pack does not count as downloaded, and an
-/// earlier copy is untouched. Throws FileError, which counts as a full disk when there is no room for them.
+/// Unpacks both on a thread of the platform, writing only `pictures`, and moves them into place only when
+/// both archives are out whole and each of them decodes whole: until then the pack does not count as
+/// downloaded, and an earlier copy is untouched. Every one must be there but in the dated packs, whose
+/// pictures come one at a time. Throws FileError, which counts as a full disk when there is no room for them.
 Task UnpackPackArchives(std::string packFolder, std::vector<std::string> pictures);
 
 /// Removes what an attempt has left in the pack's folder.

@@ -4,11 +4,9 @@
 #include <lzma.h>
 #include <zip.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <set>
 
@@ -110,27 +108,51 @@ struct LzmaCoder {
 }  // namespace
 
 struct ZipExtraction::State {
+    /// Where an entry's file goes, and what it declares that it holds.
+    struct Target {
+        std::string path;
+        std::uint64_t bytes = 0;
+    };
+
     Zip zip;
     std::string archivePath, folder;
     ZipLimits limits;
-    /// By entry, in archive order: where its file goes, or nothing for a folder entry.
-    std::vector<std::string> targets;
+    /// All that are written when there is none.
+    std::optional<std::set<std::string>> wanted;
+    /// By entry, in archive order: no path for one that is not written.
+    std::vector<Target> targets;
     std::uint64_t declared = 0;
     std::size_t next = 0;
     std::optional<OpenEntry> current;
 
+    void Select(const ZipSelection& selection);
     void Survey();
     std::string Name(zip_uint64_t index) const;
     void Open(std::size_t index);
 };
 
+void ZipExtraction::State::Select(const ZipSelection& selection) {
+    if (!selection) return;
+    wanted.emplace();
+    for (const std::string& each : *selection) wanted->insert(PathInside(folder, each));
+}
+
 /// Everything that can be known from the archive's directory is checked before anything is written.
 void ZipExtraction::State::Survey() {
     std::set<std::string> taken;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (static_cast<std::uint64_t>(count) > limits.entries) {
+        throw Unreadable(archivePath, fmt::format("it holds {} entries, more than the {} that it may", count,
+                                                  limits.entries));
+    }
     for (zip_int64_t index = 0; index < count; ++index) {
         const std::string name = Name(index);
         if (name.ends_with('/')) {
+            targets.emplace_back();
+            continue;
+        }
+        std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
+        if (wanted && !wanted->contains(target)) {
             targets.emplace_back();
             continue;
         }
@@ -146,9 +168,8 @@ void ZipExtraction::State::Survey() {
             throw Unreadable(archivePath, fmt::format("it would unpack to more than the {} that it may",
                                                       Size(limits.totalBytes)));
         }
-        std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
         if (!taken.insert(target).second) throw Unreadable(name, "an earlier entry has that name");
-        targets.push_back(std::move(target));
+        targets.push_back({std::move(target), stat.size});
     }
 }
 
@@ -159,20 +180,20 @@ std::string ZipExtraction::State::Name(zip_uint64_t index) const {
 }
 
 void ZipExtraction::State::Open(std::size_t index) {
-    const std::string& target = targets[index];
+    const auto& [target, declared] = targets[index];
     const std::string name = Name(index);
     if (IsFolder(target)) throw Unreadable(name, "a folder has that name");
     ZipEntry entry(zip_fopen_index(zip.get(), index, 0), zip_fclose);
     if (!entry) throw Unreadable(name, zip_strerror(zip.get()));
-    zip_stat_t stat;
-    zip_stat_index(zip.get(), index, 0, &stat);
-    current.emplace(name, std::move(entry), target, stat.size);
+    current.emplace(name, std::move(entry), target, declared);
 }
 
 ZipExtraction::ZipExtraction(const std::string& archivePath, const std::string& folder,
-                             const std::string& password, ZipLimits limits)
-    : state(new State{OpenZip(archivePath), archivePath, folder, limits}) {
+                             const std::string& password, ZipLimits limits, const ZipSelection& selection)
+    : state(new State{
+          .zip = OpenZip(archivePath), .archivePath = archivePath, .folder = folder, .limits = limits}) {
     if (!password.empty()) zip_set_default_password(state->zip.get(), password.c_str());
+    state->Select(selection);
     state->Survey();
     MakeFolder(folder);
 }
@@ -183,17 +204,27 @@ std::uint64_t ZipExtraction::DeclaredBytes() const {
     return state->declared;
 }
 
+std::uint64_t ZipExtraction::DiskBytes(std::uint64_t blockBytes) const {
+    std::uint64_t blocks = 0;
+    for (const auto& [path, bytes] : state->targets) {
+        if (!path.empty()) blocks += (bytes + blockBytes - 1) / blockBytes + 1;
+    }
+    return blocks * blockBytes;
+}
+
 std::vector<std::string> ZipExtraction::Targets() const {
     std::vector<std::string> targets;
-    std::ranges::copy_if(state->targets, std::back_inserter(targets),
-                         [](const auto& each) { return !each.empty(); });
+    for (const auto& [path, bytes] : state->targets) {
+        if (!path.empty()) targets.push_back(path);
+    }
     return targets;
 }
 
 bool ZipExtraction::Advance(std::size_t bytes) {
     for (std::size_t written = 0; written < bytes;) {
         if (!state->current) {
-            while (state->next < state->targets.size() && state->targets[state->next].empty()) ++state->next;
+            while (state->next < state->targets.size() && state->targets[state->next].path.empty())
+                ++state->next;
             if (state->next == state->targets.size()) return false;
             state->Open(state->next++);
         }
@@ -205,9 +236,9 @@ bool ZipExtraction::Advance(std::size_t bytes) {
 }
 
 void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password,
-                ZipLimits limits) {
-    ZipExtraction extraction(archivePath, folder, password, limits);
-    RequireRoom(folder, extraction.DeclaredBytes());
+                ZipLimits limits, const ZipSelection& selection) {
+    ZipExtraction extraction(archivePath, folder, password, limits, selection);
+    RequireRoom(folder, extraction.DiskBytes(BlockBytes(folder)));
     extraction.Advance(SIZE_MAX);
 }
 
@@ -263,7 +294,8 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
         std::uint64_t declared = 0;
         std::set<std::string> taken;
         for (const std::string& archive : order.archives) {
-            extractions.push_back(std::make_unique<ZipExtraction>(archive, order.folder, "", order.limits));
+            extractions.push_back(
+                std::make_unique<ZipExtraction>(archive, order.folder, "", order.limits, order.pictures));
             for (const std::string& target : extractions.back()->Targets()) {
                 if (!taken.insert(target).second) {
                     throw Unreadable(std::filesystem::path(target).lexically_relative(order.folder).string(),
@@ -276,29 +308,35 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
                                                       Size(order.limits.totalBytes)));
             }
         }
-        RequireRoom(order.folder, declared + order.spareBytes);
+        const std::uint64_t blockBytes = BlockBytes(order.folder);
+        std::uint64_t diskBytes = order.spareBytes;
+        for (const auto& extraction : extractions) diskBytes += extraction->DiskBytes(blockBytes);
+        RequireRoom(order.folder, diskBytes);
         for (const auto& extraction : extractions) {
             while (extraction->Advance(CHUNK_BYTES)) {
                 if (stop.stop_requested()) return;
             }
         }
-        CheckPictures();
+        CheckPictures(stop);
+        if (stop.stop_requested()) return;
     } catch (...) {
         failure = std::current_exception();
     }
     done = true;
 }
 
-void ZipUnpacking::CheckPictures() const {
+void ZipUnpacking::CheckPictures(const std::stop_token& stop) const {
     for (const std::string& picture : order.pictures) {
+        if (stop.stop_requested()) return;
         const std::optional<std::string> bytes = ReadFile(PathInside(order.folder, picture));
-        if (!bytes) throw Unreadable(picture, "the archives lack it");
+        if (!bytes) {
+            if (order.needsEveryPicture) throw Unreadable(picture, "the archives lack it");
+            continue;
+        }
         try {
-            CheckPicture(*bytes);
-        } catch (const FileError&) {
-            throw;
+            DecodePictureOrThrow(*bytes);
         } catch (const std::runtime_error& reason) {
-            throw Unreadable(picture, fmt::format("it is no picture: {}", reason.what()));
+            throw Unreadable(picture, fmt::format("it is no whole picture: {}", reason.what()));
         }
     }
 }

@@ -21,25 +21,35 @@ namespace platform {
 struct ZipLimits {
     std::uint64_t entryBytes = UINT64_MAX;
     std::uint64_t totalBytes = UINT64_MAX;
+    /// Of every kind, whether it would be written or not.
+    std::uint64_t entries = UINT64_MAX;
 };
 
-/// Writes every file entry below `folder`, in archive order, each replacing its file whole. Folder entries
-/// are skipped and nothing becomes a link. Throws FileError at a damaged entry, one that leads outside, one
-/// that has the name of an earlier one, one beyond the limits, and when the disk has no room for them all.
+/// When given, the only paths below the folder that an archive may write: any other entry is passed over
+/// unread, unless its name leads outside.
+using ZipSelection = std::optional<std::vector<std::string>>;
+
+/// Writes every file entry below `folder`, or those of `selection`, in archive order, each replacing its file
+/// whole. Folder entries are skipped and nothing becomes a link. Throws FileError at a damaged entry, one
+/// that leads outside, one that has the name of an earlier one, one beyond the limits, and when the disk has
+/// no room for them all.
 void ExtractZip(const std::string& archivePath, const std::string& folder, const std::string& password = {},
-                ZipLimits limits = {});
+                ZipLimits limits = {}, const ZipSelection& selection = std::nullopt);
 
 /// The same in steps, for an archive that is too large for one go. The room on the disk is the caller's to
-/// check, against `DeclaredBytes`.
+/// check, against `DiskBytes`.
 class ZipExtraction {
 public:
     ZipExtraction(const std::string& archivePath, const std::string& folder, const std::string& password = {},
-                  ZipLimits limits = {});
+                  ZipLimits limits = {}, const ZipSelection& selection = std::nullopt);
     ~ZipExtraction();
 
-    /// Of all its file entries; never beyond the limits.
+    /// Of the file entries that it writes; never beyond the limits.
     std::uint64_t DeclaredBytes() const;
-    /// Where its file entries go, in archive order.
+    /// What their files take on a disk that hands out room in blocks of `blockBytes`: whole blocks for the
+    /// bytes, and one more a file for its name, its record and the map of a large one's blocks.
+    std::uint64_t DiskBytes(std::uint64_t blockBytes) const;
+    /// Where the file entries that it writes go, in archive order.
     std::vector<std::string> Targets() const;
     /// Writes until about `bytes` have been written. False when nothing is left.
     bool Advance(std::size_t bytes);
@@ -61,12 +71,15 @@ public:
     struct Order {
         std::vector<std::string> archives;
         std::string folder;
-        /// `totalBytes` counts all the archives together.
+        /// `totalBytes` counts all the archives together, `entries` each on its own.
         ZipLimits limits;
         /// What must be left free on the disk afterwards.
         std::uint64_t spareBytes = 0;
-        /// Paths below `folder` that must each be a whole picture once everything is out.
+        /// Paths below `folder`: the only entries that are written, each decoded whole once everything is
+        /// out, as the game decodes a picture that it shows.
         std::vector<std::string> pictures;
+        /// Whether the archives must hold every one of them.
+        bool needsEveryPicture = true;
     };
 
     explicit ZipUnpacking(Order order);
@@ -82,7 +95,7 @@ public:
 
 private:
     void Run(const std::stop_token& stop);
-    void CheckPictures() const;
+    void CheckPictures(const std::stop_token& stop) const;
 
     const Order order;
     const Due due;

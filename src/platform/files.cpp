@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <array>
@@ -149,6 +150,12 @@ std::uint64_t FreeSpace(const std::string& path) {
     const fs::space_info space = fs::space(path, error);
     if (error) throw Failure("measure", path, error);
     return space.available;
+}
+
+std::uint64_t BlockBytes(const std::string& path) {
+    struct statvfs disk {};
+    if (statvfs(path.c_str(), &disk) != 0) throw FileError::FromErrno("measure", path);
+    return std::max<std::uint64_t>(disk.f_frsize, 1);
 }
 
 bool IsPlainName(std::string_view name) {

@@ -63,6 +63,8 @@ std::vector<std::string> ListFiles(const std::string& folder);
 /// The same for the folders in it.
 std::vector<std::string> ListFolders(const std::string& folder);
 std::uint64_t FreeSpace(const std::string& path);
+/// The unit in which the disk that holds `path` hands out room: a file takes a whole number of them.
+std::uint64_t BlockBytes(const std::string& path);
 
 /// Whether `name` can only ever mean one entry of the folder that it is joined to.
 bool IsPlainName(std::string_view name);

@@ -54,6 +54,7 @@ Task Board::CutPicture() {
     for (int id = 0; id < PieceCount(); ++id) {
         if (!CutPiece(TileAt(id))) {
             ClearInstallMark();
+            Director().isPuzzleFileUnreadable = true;
             Game().AbandonPuzzle();
             co_return;
         }

@@ -111,7 +111,7 @@ void GamePlayManager::Start() {
     platform::Bitmap picture = Utility::RetriveImageTextureHQ(Director().puzzleImagePath);
     if (picture.width <= BLANK_PICTURE_SIDE && picture.height <= BLANK_PICTURE_SIDE) {
         LogError("~~~ The picture \"{}\" is missing or damaged", Director().puzzleImagePath);
-        Director().isPuzzlePictureUnreadable = true;
+        Director().isPuzzleFileUnreadable = true;
         return AbandonPuzzle();
     }
     _board->MapTiles(std::move(picture));

@@ -11,6 +11,8 @@
 #include "platform/archive.h"
 #include "support/failing_disk.h"
 #include "support/loopback_server.h"
+#include "support/small_disk.h"
+#include "support/temp_folder.h"
 
 namespace quillory {
 namespace {
@@ -336,6 +338,36 @@ TEST_F(BuiltInAssets, AreInstalledAgainAfterARepairThatFailedHalfWay) {
     platform::RemoveFolder(player.File("SD/42/1.png"));
     Restart();
     EXPECT_TRUE(platform::IsFile(player.File("SD/42/1.png")));
+}
+
+TEST(BuiltInAssetsOnASmallDisk, LeaveNothingInTheWayOfTheNextLaunch) {
+    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    const support::TempFolder scratch;
+    const std::string data = scratch / "data";
+    // Room for the first archive, but not for what it holds as well.
+    ASSERT_TRUE(support::MountSmallDisk(data, 24));
+    {
+        Player player{{.screen = support::PHONE, .dataFolder = data}};
+        support::ReachMenus(player);
+        EXPECT_TRUE(player.Logged("Exception Loading Assets : "));
+        EXPECT_TRUE(player.Logged("the disk has"));
+        player.Kill();
+    }
+    EXPECT_THAT(platform::ListFiles(data), Not(testing::Contains(HasSubstr("temp.zip"))));
+
+    // As a launch killed half way through leaves it. The disk has room for an install, but not beside it.
+    platform::ReplaceFile(data + "/temp.zip", std::string(15 << 20, 'x'));
+    ASSERT_TRUE(support::ResizeSmallDisk(data, 44));
+    Player player{{.screen = support::PHONE, .dataFolder = data}};
+    support::ReachMenus(player);
+    EXPECT_FALSE(player.Logged("Exception Loading Assets : "));
+    for (const char* folder : {"Shop", "Promotion", "SD"})
+        EXPECT_TRUE(platform::IsFolder(player.File(folder)));
+    EXPECT_TRUE(platform::IsFile(player.File("SD/42/0.png")));
+    EXPECT_EQ(Prefs().GetInt(QLConstants::LOAD_ASSET), QLConstants::ASSET_NUMBER);
+    EXPECT_FALSE(platform::IsFile(player.File("temp.zip")));
+    player.Kill();
+    support::UnmountSmallDisk(data);
 }
 
 }  // namespace

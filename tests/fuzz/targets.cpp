@@ -103,11 +103,12 @@ class Profile : public OnADevice {
     }
 };
 
-/// Unpacked as a pack's pictures are, with their limits and the check of the picture that it must hold.
+/// Unpacked as a pack's pictures are, with their limits and the check of the pictures that it must hold.
 class Archive : public Target {
     std::vector<std::string> Samples() override {
         const std::string picture = platform::EncodeJpeg(platform::Bitmap(16, 8, {200, 90, 20, 255}));
-        return {support::ZipOf({{"images/0.jpg", picture}, {"thumb_c/é/../1.jpg", "thumbnail"}})};
+        const std::string thumbnail = platform::EncodePng(platform::Bitmap(4, 2, {20, 90, 200, 255}));
+        return {support::ZipOf({{PICTURE, picture}, {"thumb_c/é/../1.jpg", thumbnail}, {"unlisted", "x"}})};
     }
 
     bool Try(const std::string& input) override {
@@ -116,10 +117,11 @@ class Archive : public Target {
         platform::ReplaceFile(folder / "temp.zip", input, Durability::Cached);
         bool unpacked = true;
         try {
-            const platform::ZipUnpacking unpacking({.archives = {folder / "temp.zip"},
-                                                    .folder = inside,
-                                                    .limits = {platform::MAX_PICTURE_FILE_BYTES, LIMIT_BYTES},
-                                                    .pictures = {"images/0.jpg"}});
+            const platform::ZipUnpacking unpacking(
+                {.archives = {folder / "temp.zip"},
+                 .folder = inside,
+                 .limits = {platform::MAX_PICTURE_FILE_BYTES, LIMIT_BYTES, LIMIT_ENTRIES},
+                 .pictures = {PICTURE, THUMBNAIL}});
             while (!unpacking.IsDone()) std::this_thread::yield();
             unpacking.Finish();
         } catch (const platform::FileError&) {
@@ -131,23 +133,33 @@ class Archive : public Target {
             Require(!entry.is_symlink(), "an entry became a link");
             Require(path == folder / "temp.zip" || path.starts_with(inside + "/") || inside.starts_with(path),
                     "an entry was written outside its folder");
-            if (entry.is_regular_file() && path != folder / "temp.zip") written += entry.file_size();
+            if (!entry.is_regular_file() || path == folder / "temp.zip") continue;
+            Require(path == inside + "/" + PICTURE || path == inside + "/" + THUMBNAIL,
+                    "an entry that was not asked for was written");
+            written += entry.file_size();
         }
         Require(written <= LIMIT_BYTES, "the archive unpacked to more than its limit");
-        if (unpacked) Decodes(inside + "/images/0.jpg");
+        if (unpacked) {
+            for (const char* picture : {PICTURE, THUMBNAIL})
+                Require(Decodes(inside + "/" + picture), "a picture that passed does not decode");
+        }
         return unpacked;
     }
 
-    /// A picture that passed the check may still be damaged further in, but the decoder must cope.
-    static void Decodes(const std::string& path) {
+    static bool Decodes(const std::string& path) {
         try {
             platform::DecodePictureOrThrow(platform::ReadFile(path).value());
+            return true;
         } catch (const std::runtime_error&) {
+            return false;
         }
     }
 
+    static constexpr const char* PICTURE = "images/0.jpg";
+    static constexpr const char* THUMBNAIL = "thumb_c/1.jpg";
     /// Far below a pack's, so that a run is not spent writing.
     static constexpr std::uint64_t LIMIT_BYTES = 64 << 20;
+    static constexpr std::uint64_t LIMIT_ENTRIES = 68;
 
     support::TempFolder folder;
 };

@@ -6,6 +6,7 @@
 
 #include "core/game_director.h"
 #include "core/model/pack.h"
+#include "core/model/picture.h"
 #include "core/utility.h"
 #include "net/legacy/image_download_script.h"
 #include "net/legacy/image_downloader.h"
@@ -27,10 +28,11 @@ namespace {
 
 constexpr const char* SECRET = "storage-secret";
 
-PackPtr Pack(const std::string& name) {
+PackPtr Pack(const std::string& name, int pictures = 0) {
     auto pack = std::make_shared<QLSubCategoryModel>();
     pack->SubCatId = pack->SubCatName = name;
     pack->DirectoryURL = "Packs/" + name;
+    for (int i = 0; i < pictures; ++i) pack->GetImageModels().push_back(std::make_shared<QLImageModel>(i));
     return pack;
 }
 
@@ -119,7 +121,8 @@ TEST_F(Legacy, AServerRecordKeepsItsFormAndItsKeysStayOutOfTheLog) {
 }
 
 TEST_F(Legacy, TheOlderDownloaderTakesPacksInTurnAndGoesOnAfterAFailure) {
-    const PackPtr missing = Pack("No such pack"), woodland = Pack("Woodland");
+    // It lists one picture fewer than its archives hold, and that one stays out.
+    const PackPtr missing = Pack("No such pack"), woodland = Pack("Woodland", 5);
     QLImageDownloader& downloader = *Director().ImageDownloader();
     for (const PackPtr& pack : {missing, woodland, woodland}) downloader.DownloadSubcategory(pack);
     player.WaitUntil("the queue's end", [&] { return !downloader.IsQueued(woodland); });
@@ -129,12 +132,17 @@ TEST_F(Legacy, TheOlderDownloaderTakesPacksInTurnAndGoesOnAfterAFailure) {
     EXPECT_FALSE(player.Logged("403"));
     EXPECT_TRUE(Utility::IsDownloaded(*woodland));
     EXPECT_EQ(platform::ListFiles(player.File("Woodland")), std::vector<std::string>{"thumb_c.jpg"});
+    for (const char* folder : {"images", "thumb_c"}) {
+        EXPECT_THAT(platform::ListFiles(player.File("Woodland/") + folder),
+                    testing::ElementsAre("0.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg"))
+            << folder;
+    }
     EXPECT_THAT(Received(), testing::Contains("/Packs/Woodland/images-hd.zip").Times(1));
 }
 
 TEST_F(Legacy, TheOlderDownloaderRefusesAnArchiveBeyondAPacksLimits) {
     constexpr std::uint64_t MEGABYTE = 1 << 20;
-    const PackPtr bomb = Pack("Bomb");
+    const PackPtr bomb = Pack("Bomb", 1);
     for (const auto declared : {std::optional<std::uint32_t>(), std::optional<std::uint32_t>(1024)}) {
         SCOPED_TRACE(declared.value_or(0));
         player->device.journal.clear();

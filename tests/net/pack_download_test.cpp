@@ -1,9 +1,4 @@
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 
 #include "core/constants.h"
 #include "core/model/pack.h"
@@ -21,6 +16,7 @@
 #include "support/failing_disk.h"
 #include "support/menu_steps.h"
 #include "support/puzzle_steps.h"
+#include "support/small_disk.h"
 #include "support/store_steps.h"
 #include "support/zip_bytes.h"
 
@@ -39,6 +35,8 @@ constexpr const char* THUMBNAILS = "Woodland/thumb_c-hd.zip";
 constexpr const char* COMPLETE = "Download Complete";
 constexpr const char* FAILURE = "Download failure";
 constexpr const char* DIAGNOSTICS = "[AmazonIssue]Downloading";
+/// The saved board of the game that the puzzle steps begin.
+constexpr const char* BOARD = "Wanderlust_0_42_snt";
 
 /// What the content host holds in the archive, by entry name.
 Files TrueEntries(const std::string& archive) {
@@ -92,6 +90,15 @@ protected:
             if (std::filesystem::exists(player.File(pack + "/" + name))) found.emplace_back(name);
         }
         return found;
+    }
+    /// Leaves a board with two pieces placed, and answers it as saved.
+    std::optional<std::string> SaveABoardInProgress() {
+        support::StartPuzzle(player);
+        support::PlaceAtHome(player, {0, 1});
+        player->Back();
+        player.TapText("YES");
+        player.WaitFor("/Canvas - Collection");
+        return Utility::ReadDocument(BOARD);
     }
     void WaitForPopupToGo() {
         player.WaitUntil("the popup to go", [] { return !Player::Has("General - Popup"); });
@@ -288,7 +295,42 @@ struct HostileArchive {
     const char* name;
     const char* path;
     std::string bytes;
+    /// What the bar says at the end. Entries that the pack does not list are passed over unread, so an
+    /// archive whose pictures are whole arrives with nothing more.
+    const char* ending = FAILURE;
 };
+
+/// A PNG in place of a JPEG is read all the same; this one's pixels are whole but for the checksum of
+/// their chunk.
+std::string PngWithABadChecksum() {
+    platform::Bitmap bitmap(300, 200);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            bitmap.At(x, y) = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y), 255};
+    }
+    std::string png = platform::EncodePng(bitmap);
+    const std::size_t type = png.find("IDAT");
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(std::uint8_t(png[at])); };
+    const std::uint32_t length =
+        byte(type - 4) << 24 | byte(type - 3) << 16 | byte(type - 2) << 8 | byte(type - 1);
+    png[type + 4 + length] ^= 1;
+    return png;
+}
+
+/// Its header and its end marker are whole, but the middle of its scan is not.
+std::string JpegWithGarbledScans(std::string jpeg) {
+    for (std::size_t at = jpeg.size() / 2; at < jpeg.size() / 2 + 512; ++at) {
+        // Never a marker, which would end the scan where the decoder could see it.
+        if (jpeg[at] != '\xFF' && jpeg[at] != '\x7F') jpeg[at] = static_cast<char>(jpeg[at] ^ 0x80);
+    }
+    return jpeg;
+}
+
+/// One-byte files that the pack does not list.
+std::string WithUnlistedFiles(Files files, int count) {
+    for (int i = 0; i < count; ++i) files[fmt::format("images/extra/{}", i)] = "x";
+    return ZipOf(files);
+}
 
 /// Each is served in place of one of the two archives of a pack that is already there.
 std::vector<HostileArchive> HostileArchives(const std::string& outside) {
@@ -308,9 +350,11 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
     };
     std::vector<ZipPart> twice;
     for (const auto& [name, bytes] : pictures) twice.push_back({.name = name, .bytes = bytes});
-    std::vector<ZipPart> withLink = twice;
+    std::vector<ZipPart> withLink = twice, withLargeOnes = twice;
     withLink.push_back({.name = "link", .bytes = "..", .isLink = true});
     withLink.push_back({.name = "link/escaped", .bytes = "x"});
+    for (int i = 0; i < 40; ++i)
+        withLargeOnes.push_back({.name = fmt::format("images/large/{}.jpg", i), .zeros = 20 * MEGABYTE});
     twice.push_back(twice[2]);
     const std::string whole = ZipOf(pictures);
     std::string flipped = whole;
@@ -323,6 +367,9 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
          DeflatedZipOf({{.name = "images/0.jpg", .zeros = 400 * MEGABYTE, .declaredSize = A_KILOBYTE}})},
         {"TwoHundredEntriesOf20MB", IMAGES, manyZeros(std::nullopt)},
         {"TwoHundredEntriesOf20MBThatClaimAKilobyte", IMAGES, manyZeros(A_KILOBYTE)},
+        {"FortyUnlistedEntriesOf20MB", IMAGES, DeflatedZipOf(withLargeOnes), COMPLETE},
+        {"TwentyThousandUnlistedBytes", IMAGES, WithUnlistedFiles(pictures, 20'000)},
+        {"AHundredThousandUnlistedBytes", THUMBNAILS, WithUnlistedFiles(thumbnails, 100'000)},
         {"APictureMissing", IMAGES, changed(pictures, [](Files& files) { files.erase("images/3.jpg"); })},
         {"NoThumbnails", THUMBNAILS, ZipOf({{"something/else", "x"}})},
         {"TwoEntriesOfOneName", IMAGES, DeflatedZipOf(twice)},
@@ -332,22 +379,61 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
          changed(pictures, [](Files& files) { files["images/4.jpg"] = "Hello, world!"; })},
         {"AJpegCutShort", IMAGES,
          changed(pictures, [](Files& files) { files["images/4.jpg"].resize(100'000); })},
+        {"AJpegWithGarbledScans", IMAGES,
+         changed(pictures,
+                 [](Files& files) { files["images/2.jpg"] = JpegWithGarbledScans(files["images/2.jpg"]); })},
+        {"APngWithABadChecksum", IMAGES,
+         changed(pictures, [](Files& files) { files["images/1.jpg"] = PngWithABadChecksum(); })},
+        {"AThumbnailWithGarbledScans", THUMBNAILS,
+         changed(
+             thumbnails,
+             [](Files& files) { files["thumb_c/5.jpg"] = JpegWithGarbledScans(files["thumb_c/5.jpg"]); })},
         {"AnEmptyThumbnail", THUMBNAILS,
          changed(thumbnails, [](Files& files) { files["thumb_c/1.jpg"] = ""; })},
         {"ClimbingOut", THUMBNAILS,
          changed(thumbnails, [](Files& files) { files["thumb_c/../../../escaped"] = "x"; })},
         {"AnAbsoluteName", IMAGES,
          changed(pictures, [&](Files& files) { files[outside + "/escaped"] = "x"; })},
-        {"ALink", IMAGES, DeflatedZipOf(withLink)},
+        {"AnUnlistedLink", IMAGES, DeflatedZipOf(withLink), COMPLETE},
         {"AWrongChecksum", IMAGES, flipped},
         {"CutShort", IMAGES, whole.substr(0, whole.size() / 2)},
         {"Empty", THUMBNAILS, ""},
     };
 }
 
+/// What a folder holds, below it.
+struct Footprint {
+    int files = 0;
+    std::uint64_t bytes = 0;
+};
+
+Footprint FootprintOf(const std::string& folder) {
+    Footprint footprint;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        ++footprint.files;
+        footprint.bytes += entry.file_size();
+    }
+    return footprint;
+}
+
+TEST(HostileArchiveParts, AreWhatTheyClaim) {
+    const Files pictures = TrueEntries(IMAGES);
+    for (const std::string& damaged :
+         {PngWithABadChecksum(), JpegWithGarbledScans(pictures.at("images/2.jpg"))}) {
+        EXPECT_NO_THROW(platform::CheckPicture(damaged)) << "its header and ending are whole";
+        EXPECT_THROW(platform::DecodePictureOrThrow(damaged), std::runtime_error);
+    }
+}
+
 TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
+    const auto board = SaveABoardInProgress();
+    const auto progress = Utility::ReadDocument("puzzleStates");
+    ASSERT_TRUE(board && progress);
+
     support::DownloadPack(player, "woodland");
     const Files before = PackFiles("Woodland");
+    const Footprint data = FootprintOf(player.setup.dataFolder);
     const support::TempFolder outside;
     int reported = player.Count("analytics", DIAGNOSTICS);
     for (const HostileArchive& archive : HostileArchives(outside.Path())) {
@@ -358,15 +444,66 @@ TEST_F(PackDownload, RefusesHostileArchivesAndKeepsTheEarlierCopy) {
         player.WaitUntil(
             "the end", [] { return Player::Sees(FAILURE) || Player::Sees(COMPLETE); }, PATIENCE_SECONDS);
 
-        EXPECT_TRUE(Player::Sees(FAILURE) && Player::Has("Button - Retry Download"));
+        const bool refused = archive.ending == FAILURE;
+        EXPECT_TRUE(Player::Sees(archive.ending));
+        EXPECT_EQ(Player::Has("Button - Retry Download"), refused);
         EXPECT_FALSE(Player::Has("Blocking View"));
-        EXPECT_EQ(player.Count("analytics", DIAGNOSTICS), ++reported);
+        if (refused) ++reported;
+        EXPECT_EQ(player.Count("analytics", DIAGNOSTICS), reported);
         EXPECT_EQ(PackFiles("Woodland"), before);
         EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+        const Footprint now = FootprintOf(player.setup.dataFolder);
+        EXPECT_EQ(now.files, data.files);
+        EXPECT_NEAR(static_cast<double>(now.bytes), static_cast<double>(data.bytes), 64 << 10);
+        EXPECT_EQ(Utility::ReadDocument(BOARD), board);
+        EXPECT_EQ(Utility::ReadDocument("puzzleStates"), progress);
         EXPECT_THAT(FilesNamed("escaped", std::filesystem::path(player.setup.dataFolder).parent_path()),
                     testing::IsEmpty());
         EXPECT_FALSE(platform::IsFile(outside / "escaped"));
         player->Wait(26);
+    }
+}
+
+TEST_F(PackDownload, TheIssuesOfAFirstGetByTouchEndInThePackAloneOrInAFailure) {
+    const auto board = SaveABoardInProgress();
+    ASSERT_TRUE(board);
+    Restart();
+    support::OpenStore(player);
+    // Its picture on the store's tile has come and been kept.
+    support::TileOf(player, "woodland");
+    player->Wait(2);
+    const Footprint data = FootprintOf(player.setup.dataFolder);
+    // A get also writes the recommendations, once.
+    const int recommendations = platform::IsFile(player.File("RecommendedPacks")) ? 0 : 1;
+    const int packFiles = static_cast<int>(TrueEntries(IMAGES).size() + TrueEntries(THUMBNAILS).size());
+    // The archives with which the fault was found, each served at a player's first get of the pack.
+    const std::string ISSUES[] = {"FortyUnlistedEntriesOf20MB", "TwentyThousandUnlistedBytes",
+                                  "AHundredThousandUnlistedBytes", "AJpegWithGarbledScans",
+                                  "APngWithABadChecksum"};
+    const support::TempFolder outside;
+    for (const HostileArchive& archive : HostileArchives(outside.Path())) {
+        const std::string name = archive.name;
+        if (!std::ranges::count(ISSUES, name)) continue;
+        SCOPED_TRACE(name);
+        host.Mend();
+        host.Reply(archive.path, archive.bytes);
+        support::UseTileButton(player, support::TileOf(player, "woodland"), "Download");
+        player.WaitUntil(
+            "the end", [] { return Player::Sees(FAILURE) || Player::Sees(COMPLETE); }, PATIENCE_SECONDS);
+
+        const bool refused = archive.ending == FAILURE;
+        EXPECT_TRUE(Player::Sees(archive.ending));
+        EXPECT_EQ(IsDownloaded("woodland"), !refused);
+        const Footprint now = FootprintOf(player.setup.dataFolder);
+        EXPECT_EQ(now.files, data.files + recommendations + (refused ? 0 : packFiles));
+        EXPECT_LT(now.bytes, data.bytes + (8 << 20));
+        EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+        EXPECT_EQ(Utility::ReadDocument(BOARD), board);
+        if (refused) {
+            player->Wait(26);
+        } else {
+            support::UseTileButton(player, support::TileOf(player, "woodland"), "Delete");
+        }
     }
 }
 
@@ -375,7 +512,7 @@ TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
     std::string large(8 << 20, '\0');
     std::uint32_t noise = 1;
     for (char& byte : large) byte = static_cast<char>((noise = noise * 1664525 + 1013904223) >> 24);
-    host.Reply(THUMBNAILS, ZipOf({{"thumb_c/8.jpg", large}, {"thumb_c/9.jpg", large}}), 200, 1);
+    host.Reply(THUMBNAILS, ZipOf({{"thumb_c/0.jpg", large}, {"thumb_c/1.jpg", large}}), 200, 1);
     GetPack("woodland");
     WaitForUnpacking();
     player->Wait(0.2);
@@ -388,7 +525,8 @@ TEST_F(PackDownload, KilledHalfWayDoesNotCountAsDownloaded) {
     EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
 
     support::DownloadPack(player, "woodland");
-    EXPECT_TRUE(IsDownloaded("woodland") && !Stored("Woodland/thumb_c/8.jpg"));
+    EXPECT_TRUE(IsDownloaded("woodland"));
+    EXPECT_EQ(Stored("Woodland/thumb_c/0.jpg"), TrueEntries(THUMBNAILS).at("thumb_c/0.jpg"));
 }
 
 TEST_F(PackDownload, AHangingTransferHoldsTheBarStillAndEndsWithTheGame) {
@@ -424,34 +562,19 @@ TEST_F(PackDownload, OnAFullDiskAsksForRoom) {
     }
 }
 
-/// Mounts of this thread's own, and of the threads that it starts, so that it may have a small disk. False
-/// where the system allows none.
-bool HasMountsOfItsOwn() {
-    if (unshare(CLONE_NEWNS) != 0) {
-        const auto map = [](const char* file, const std::string& line) { std::ofstream(file) << line; };
-        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        map("/proc/self/setgroups", "deny");
-        map("/proc/self/uid_map", "0 " + uid + " 1");
-        map("/proc/self/gid_map", "0 " + gid + " 1");
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
-    if (!HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
     support::LocalHost host;
     Player player{{.settings = host.Settings()}};
     const std::string folder = player.File("Woodland");
-    platform::MakeFolder(folder);
-    ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=128m"), 0);
+    ASSERT_TRUE(support::MountSmallDisk(folder, 128));
     support::ReachMenus(player, 120);
     support::DownloadPack(player, "woodland");
 
     std::vector<ZipPart> parts;
     for (const auto& [name, bytes] : TrueEntries(IMAGES)) parts.push_back({.name = name, .bytes = bytes});
-    for (int i = 0; i < 3; ++i)
-        parts.push_back({.name = fmt::format("images/{}0.jpg", i), .zeros = 100 << 20});
+    // Three of its pictures grow to 100 MB each.
+    for (int i = 0; i < 3; ++i) parts[i] = {.name = parts[i].name, .zeros = 100 << 20};
     host.Reply(IMAGES, DeflatedZipOf(parts));
     const std::uint64_t spare = platform::FreeSpace(folder);
     std::uint64_t least = spare;
@@ -473,7 +596,7 @@ TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
     EXPECT_TRUE(IsDownloaded("woodland"));
     player.Kill();
-    umount2(folder.c_str(), MNT_DETACH);
+    support::UnmountSmallDisk(folder);
 }
 
 struct ArchiveRequest {

@@ -1,14 +1,18 @@
 #include "platform/archive.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <filesystem>
+#include <map>
 
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
+#include "support/zip_bytes.h"
 
 namespace platform {
 namespace {
@@ -85,6 +89,44 @@ TEST_F(Zip, NeverPutsADamagedFileInPlaceOfAGoodOne) {
         EXPECT_THROW(ExtractZip(archive, out), FileError);
         EXPECT_EQ(ReadFile(out + "/0.jpg"), "good");
     }
+}
+
+TEST_F(Zip, WritesOnlyTheEntriesAskedForAndPassesOverTheRest) {
+    Write({{"images/0.jpg", "0"}, {"notes.txt", "n"}, {"images/./1.jpg", "1"}, {"images/2.jpg", "2"}});
+    const ZipSelection wanted = std::vector<std::string>{"images/0.jpg", "images/1.jpg", "images/9.jpg"};
+    ZipExtraction extraction(archive, out, "", {}, wanted);
+    EXPECT_THAT(extraction.Targets(), ElementsAre(out + "/images/0.jpg", out + "/images/1.jpg"));
+    EXPECT_EQ(extraction.DeclaredBytes(), 2);
+    EXPECT_EQ(extraction.DiskBytes(4096), 4 * 4096);
+    while (extraction.Advance(SIZE_MAX)) {
+    }
+    EXPECT_THAT(ListFiles(out + "/images"), ElementsAre("0.jpg", "1.jpg"));
+    EXPECT_THAT(ListFiles(out), testing::IsEmpty());
+    EXPECT_THROW(ZipExtraction(archive, out, "", {.entries = 3}, wanted), FileError);
+
+    // Nor does passing over an entry let its name lead outside.
+    Write({{"images/0.jpg", "0"}, {"../escaped", "x"}});
+    EXPECT_THROW(ZipExtraction(archive, out, "", {}, wanted), FileError);
+    EXPECT_FALSE(IsFile(folder / "escaped"));
+}
+
+TEST(ZipOnASmallDisk, CountsTheBlocksThatItsFilesTake) {
+    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    const support::TempFolder folder;
+    const std::string out = folder / "out";
+    ASSERT_TRUE(support::MountSmallDisk(out, 8));
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < 3000; ++i) files[fmt::format("{}.txt", i)] = "x";
+    ReplaceFile(folder / "many.zip", support::ZipOf(files));
+
+    try {
+        ExtractZip(folder / "many.zip", out);
+        ADD_FAILURE() << "3000 bytes in 3000 files fit on a disk of 2048 blocks";
+    } catch (const FileError& failure) {
+        EXPECT_TRUE(failure.IsDiskFull()) << failure.what();
+    }
+    EXPECT_THAT(ListFiles(out), testing::IsEmpty());
+    support::UnmountSmallDisk(out);
 }
 
 TEST(Lzma, ReadsAnotherEncodersStreamAndItsOwn) {

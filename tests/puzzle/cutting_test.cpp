@@ -47,6 +47,7 @@ TEST(Cutting, AMissingMaskOrPictureLeadsBackToTheMenusAndSparesTheSavedGame) {
         std::optional<std::string> bytes;
     };
     const Case cases[] = {{"HD/42/17.png", std::nullopt},
+                          {"HD/42/0.png", "\x89PNG\r\n\x1A\n a mask cut short"},
                           {PICTURE_FILE, std::nullopt},
                           {PICTURE_FILE, "Hello, world!"},
                           {PICTURE_FILE, "\xFF\xD8\xFF\xE0 a JPEG cut short"}};
@@ -72,8 +73,8 @@ TEST(Cutting, AMissingMaskOrPictureLeadsBackToTheMenusAndSparesTheSavedGame) {
             player.TapText(QLConstants::OK_TEXT);
             player.WaitUntil("the popup to go", [] { return !Player::Sees(QLConstants::GENERIC_FAILURE); });
         };
+        dismissPopup();
         if (isPicture) {
-            dismissPopup();
             // Begun afresh, on another board, it leaves nothing behind either.
             RequestPuzzle(player, {.puzzleType = QLPuzzleType::x72});
             dismissPopup();

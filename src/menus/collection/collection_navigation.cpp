@@ -35,7 +35,7 @@ void QLMyCollectionMenu::Start() {
     // Ahead of the return, which may fill the strip at once.
     Director().puzzleStates = Director().GameStateManager()->GetPuzzleStatesModel();
     if (Director().isGamePlayed) ReturnFromPuzzle();
-    if (std::exchange(Director().isPuzzlePictureUnreadable, false)) {
+    if (std::exchange(Director().isPuzzleFileUnreadable, false)) {
         QLPopupController::Instance()->ShowSingleButtonPopup(this, QLConstants::GENERIC_FAILURE,
                                                              QLConstants::OH_NO_TITLE, QLConstants::OK_TEXT);
     }

@@ -26,15 +26,18 @@ bool QLImageDownloader::IsQueued(const PackPtr& pack) const {
 
 Task QLImageDownloader::DownloadInTurn(PackPtr pack) {
     while (queue.front() != pack) co_await NextFrame();
-    images.download = StartTask(DownloadArchive(images, IMAGES_ARCHIVE.HostPath(*pack), pack->SubCatName));
-    thumbnails.download =
-        StartTask(DownloadArchive(thumbnails, THUMBNAILS_ARCHIVE.HostPath(*pack), pack->SubCatName));
+    const std::vector<std::string> pictures = ArchivedPictures(*pack);
+    images.download =
+        StartTask(DownloadArchive(images, IMAGES_ARCHIVE.HostPath(*pack), pack->SubCatName, pictures));
+    thumbnails.download = StartTask(
+        DownloadArchive(thumbnails, THUMBNAILS_ARCHIVE.HostPath(*pack), pack->SubCatName, pictures));
     StartTask(DownloadCollectionThumbnail(pack));
     while (images.download.Running() || thumbnails.download.Running()) co_await NextFrame();
     queue.pop_front();
 }
 
-Task QLImageDownloader::DownloadArchive(Archive& archive, std::string key, std::string folder) {
+Task QLImageDownloader::DownloadArchive(Archive& archive, std::string key, std::string folder,
+                                        std::vector<std::string> pictures) {
     const WebRequest transfer(StorageBucket::OfPacks().Request(key));
     do {
         co_await NextFrame();
@@ -42,7 +45,7 @@ Task QLImageDownloader::DownloadArchive(Archive& archive, std::string key, std::
     } while (!transfer->Done());
     if (!transfer->Error().empty()) co_return LogError("{}{}", archive.errorPrefix, transfer->Error());
     try {
-        ExtractDownloadedArchive(transfer->Body(), folder);
+        ExtractDownloadedArchive(transfer->Body(), folder, pictures);
     } catch (const platform::FileError& failure) {
         LogError("{}{}", archive.errorPrefix, failure.what());
     }

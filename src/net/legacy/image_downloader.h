@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/manager_slots.h"
 #include "core/model/fwd.h"
@@ -26,7 +27,9 @@ private:
     };
 
     Task DownloadInTurn(PackPtr pack);
-    Task DownloadArchive(Archive& archive, std::string key, std::string folder);
+    /// Writes only the pack's `pictures` of it.
+    Task DownloadArchive(Archive& archive, std::string key, std::string folder,
+                         std::vector<std::string> pictures);
     Task DownloadCollectionThumbnail(PackPtr pack);
 
     /// The head is being downloaded.

@@ -4,6 +4,7 @@
 #include "core/utility.h"
 #include "core/utility/cipher.h"
 #include "net/content_host.h"
+#include "net/pack_archives.h"
 #include "platform/archive.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
@@ -23,14 +24,17 @@ platform::HttpRequest StorageBucket::Request(const std::string& key) const {
             .stallTimeout = STALL_SECONDS};
 }
 
-void ExtractDownloadedArchive(const std::string& bytes, const std::string& folder) {
+void ExtractDownloadedArchive(const std::string& bytes, const std::string& folder,
+                              const platform::ZipSelection& pictures) {
     const std::string target = Utility::GetDirPathInDocument(folder);
     const std::string archive = platform::PathInside(target, "temp.zip");
     platform::ReplaceFile(archive, bytes, platform::Durability::Cached);
     try {
         // Within the same limits as the packs of the download manager, since it may be one of them.
-        platform::ExtractZip(archive, target, "",
-                             {platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES});
+        const platform::ZipLimits limits =
+            pictures ? PackArchiveLimits(*pictures)
+                     : platform::ZipLimits{platform::MAX_PICTURE_FILE_BYTES, platform::MAX_PACK_BYTES};
+        platform::ExtractZip(archive, target, "", limits, pictures);
     } catch (const platform::FileError&) {
         platform::RemoveFile(archive);
         throw;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/archive.h"
 #include "platform/http.h"
 
 namespace quillory {
@@ -18,7 +19,9 @@ struct StorageBucket {
 };
 
 /// Extracts a downloaded archive into `folder` of the data folder, by way of that folder's "temp.zip", which
-/// goes either way. Throws platform::FileError, also for an archive beyond what a pack may unpack to.
-void ExtractDownloadedArchive(const std::string& bytes, const std::string& folder);
+/// goes either way; of a pack's archive only its `pictures`, passing over any other entry. Throws
+/// platform::FileError, also for an archive beyond what a pack may unpack to or hold.
+void ExtractDownloadedArchive(const std::string& bytes, const std::string& folder,
+                              const platform::ZipSelection& pictures = std::nullopt);
 
 }  // namespace quillory
