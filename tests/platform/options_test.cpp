@@ -63,5 +63,17 @@ TEST(OptionsDeathTest, AMistakeGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST(OptionsDeathTest, APortraitScreenIsRefusedByBoth) {
+    const std::pair<Program, std::string> programs[]{{Program::Game, "quillory"},
+                                                     {Program::Driver, "quillory-drive"}};
+    for (const auto& [program, name] : programs) {
+        for (const char* size : {"1536x2048", "1080x1920"}) {
+            EXPECT_EXIT(Parse(program, {"--screen", size, "--dpi", "264"}), testing::ExitedWithCode(2),
+                        "^" + name + ": --screen " + size + ": the game needs a landscape screen[^\n]*\n$");
+        }
+        EXPECT_EQ(Parse(program, {"--screen", "1536x1536"}).device.screen.width, 1536);
+    }
+}
+
 }  // namespace
 }  // namespace platform
