@@ -1,6 +1,8 @@
 #include "scenes/puzzle/overlay.h"
 
+#include "puzzle/game_play_manager.h"
 #include "puzzle_screens/backgrounds.h"
+#include "puzzle_screens/timer.h"
 #include "scenes/puzzle/overlay_parts.h"
 
 namespace quillory {
@@ -76,6 +78,7 @@ void BuildPuzzleOverlay(const PuzzleStage& stage) {
     AddWinnerPanel(stage);
     AddMenuButton(canvas, menu);
     AddBlackout(canvas, menu);
+    stage.game.timer->boardCover = menu.blackoutCollider;
     AddEyeMenu(stage, menu);
     AddPauseMenu(canvas, menu);
     AddMusicPanel(canvas, menu);
