@@ -48,10 +48,10 @@ Screen ParseScreen(std::string_view text) {
     if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
         const auto width = NumberWithin(text.substr(0, cross), MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
         const auto height = NumberWithin(text.substr(cross + 1), MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
-        // The screens are laid out for landscape alone: on a taller one, controls lie off it or over others.
-        if (width && height && *height > *width) {
+        if (width && height && *width * Screen::NARROWEST_HEIGHT < *height * Screen::NARROWEST_WIDTH) {
             throw OptionError(
-                fmt::format("--screen {}: the game needs a landscape screen, wider than high", text));
+                fmt::format("--screen {}: the game needs a landscape screen, at least {} wide to {} high",
+                            text, Screen::NARROWEST_WIDTH, Screen::NARROWEST_HEIGHT));
         }
         if (width && height) return {*width, *height, LikelyDpi(*width, *height)};
     }
