@@ -51,8 +51,18 @@ PictureAddress PictureAddress::OnContentHost(const std::string& path) {
     return {ContentUrl(path), true};
 }
 
+PictureAddress PictureAddress::FromCatalogue(const std::string& address) {
+    constexpr std::string_view SCHEME_END = "://";
+    if (address.find(SCHEME_END) != std::string::npos) return Anywhere(address);
+    return OnContentHost(address);
+}
+
 void PictureFetch::ShowWaiting(TexturePtr placeholder) {
     Show(std::move(placeholder), true);
+}
+
+void PictureFetch::ShowPlaceholder(TexturePtr placeholder) {
+    Show(std::move(placeholder), false);
 }
 
 bool PictureFetch::ShowCached(const std::string& path) {

@@ -32,6 +32,8 @@ struct PictureAddress {
     static PictureAddress OnContentHost(const std::string& path);
     /// A whole address, like a banner's. It is fetched without our key and token.
     static PictureAddress Anywhere(std::string url) { return {std::move(url), false}; }
+    /// As a catalogue gives it: a whole address as it stands, and a path on the content host.
+    static PictureAddress FromCatalogue(const std::string& address);
 
     std::string url;
     bool needsToken = false;
@@ -56,6 +58,8 @@ public:
 
     /// The indicator, over the placeholder or over nothing.
     void ShowWaiting(TexturePtr placeholder = nullptr);
+    /// A picture without the indicator, until a fetch brings a better one.
+    void ShowPlaceholder(TexturePtr placeholder);
     /// Shows a file, which is decoded when it comes near the view. False, with nothing changed, when it is
     /// missing or empty.
     bool ShowCached(const std::string& path);

@@ -24,6 +24,10 @@ class Sharing;
 
 /// The screen as the game sees it, fixed for the run.
 struct Screen {
+    /// The narrowest shape, width to height, that the screens are laid out for: on a narrower one, such as a
+    /// square or an upright screen, controls lie off it or over each other.
+    static constexpr int NARROWEST_WIDTH = 4, NARROWEST_HEIGHT = 3;
+
     int width = 2048;
     int height = 1536;
     float dpi = 264;

@@ -48,6 +48,11 @@ Screen ParseScreen(std::string_view text) {
     if (const std::size_t cross = text.find('x'); cross != std::string_view::npos) {
         const auto width = NumberWithin(text.substr(0, cross), MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
         const auto height = NumberWithin(text.substr(cross + 1), MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
+        if (width && height && *width * Screen::NARROWEST_HEIGHT < *height * Screen::NARROWEST_WIDTH) {
+            throw OptionError(
+                fmt::format("--screen {}: the game needs a landscape screen, at least {} wide to {} high",
+                            text, Screen::NARROWEST_WIDTH, Screen::NARROWEST_HEIGHT));
+        }
         if (width && height) return {*width, *height, LikelyDpi(*width, *height)};
     }
     throw OptionError(fmt::format("--screen takes a size like 2048x1536, each side from {} to {}, not \"{}\"",

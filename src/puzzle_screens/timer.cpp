@@ -31,22 +31,30 @@ void Timer::Start() {
 
 void Timer::Update() {
     if (!timerStarted) return;
-    if (IsHeld()) CalculatePausedDuration();
+    // The time since the last frame, a rest of the window's loop included, is play only if the board was free
+    // all along: a touch that covers or frees it comes at the end of that time.
+    if (wasHeld) CalculatePausedDuration();
     Tick();
     // The next second to show, even on a board where nothing else moves.
     if (!IsHeld() && IsShown()) FrameWithin(std::floor(TimeElapsed) + 1 - TimeElapsed);
 }
 
-/// A message popup keeps the pieces out of reach as the pause menu does, so it stops the clock too.
+/// After the frame's tweens and delayed calls, which may cover or free the board.
+void Timer::LateUpdate() {
+    wasHeld = IsHeld();
+}
+
+/// Whatever keeps the pieces out of reach stops the clock: the pause menu, the cover over the board, and a
+/// message popup.
 bool Timer::IsHeld() const {
-    if (paused) return true;
+    if (paused || (boardCover && boardCover->ActiveInHierarchy())) return true;
     const Ref<QLPopupController> popups = QLPopupController::Instance();
     return popups && popups->IsShowingAny();
 }
 
 void Timer::Tick() {
     TimeElapsed = static_cast<float>(Time().now - timeOffset - pausedDuration + previousTimeSpent);
-    if (!IsHeld() && IsShown()) timerLabel->SetText(GetFormatedTime());
+    if (IsShown()) timerLabel->SetText(GetFormatedTime());
 }
 
 bool Timer::IsShown() const {

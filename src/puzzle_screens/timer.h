@@ -1,5 +1,5 @@
 /// The play clock, its box above the tray, and the tray's two layouts. It counts whether or not it is shown,
-/// and holds while the in-game menu pauses it or a message popup covers the board.
+/// and holds while the in-game menu pauses it or covers the board, or a message popup covers it.
 #pragma once
 
 #include <string>
@@ -18,12 +18,15 @@ public:
     Ref<Object> timerInventoryBackground;
     Ref<Object> timerBackground;
     Ref<Object> grid;
+    /// While it is active, no touch reaches the pieces.
+    Ref<Object> boardCover;
 
     /// Seconds spent on this puzzle, those carried over from a saved board included.
     float TimeElapsed = 0;
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     void OnRestart();
     void StartTimer(float timerOffset);
@@ -51,6 +54,8 @@ private:
     float previousTimeSpent = 0;
     bool paused = false;
     bool timerStarted = false;
+    /// As it was at the end of the last frame.
+    bool wasHeld = false;
 };
 
 }  // namespace quillory

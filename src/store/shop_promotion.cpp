@@ -6,6 +6,7 @@
 #include "core/model/catalogue.h"
 #include "core/sound_fx_manager.h"
 #include "core/utility.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "net/network_controller.h"
 #include "net/picture_fetch.h"
@@ -50,12 +51,18 @@ void ShopPromotion::LoadSubcategoryData() {
 
 Task ShopPromotion::LoadLocalImage() {
     co_await Seconds(CACHED_PICTURE_SECONDS);
-    picture->ShowCached(CachePath());
+    if (!picture->ShowCached(CachePath())) ShowShippedImage();
 }
 
 void ShopPromotion::DownloadImage(const std::string& imageURL) {
-    picture->Fetch({PictureAddress::Anywhere(imageURL), CachePath(),
+    ShowShippedImage();
+    picture->Fetch({PictureAddress::FromCatalogue(imageURL), CachePath(),
                     [pack = _subcatModel] { pack->isPromotionThumbDownloaded = true; }});
+}
+
+void ShopPromotion::ShowShippedImage() {
+    // The game installs these into the cache, which a newer banner version empties.
+    if (_subcatModel->IsLocal) picture->ShowPlaceholder(Texture::Resource(CachePath()));
 }
 
 void ShopPromotion::SubcategorySelected() {

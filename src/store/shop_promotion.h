@@ -37,6 +37,8 @@ private:
     void LoadSubcategoryData();
     Task LoadLocalImage();
     void DownloadImage(const std::string& imageURL);
+    /// A built-in pack's banner as it came with the game, without the indicator; nothing for another pack.
+    void ShowShippedImage();
 
     /// None when the catalogue lacks the promoted pack.
     PackPtr _subcatModel;

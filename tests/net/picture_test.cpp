@@ -96,6 +96,32 @@ TEST_F(Pictures, FromAnywhereGetNoKeyAndMustBeOnTheWeb) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Pictures, FromTheCatalogueCarryTheKeyOnlyToTheFilesHost) {
+    host.Reply("banner", platform::EncodeJpeg(platform::Bitmap(8, 8)));
+    struct Case {
+        std::string address, target;
+        bool hasKey;
+    };
+    const Case cases[]{
+        {"Banners/banner.jpg", "/files/Banners/banner.jpg", true},
+        // Read as a path, it stays on the files host rather than naming another.
+        {"//elsewhere.invalid/banner.jpg", "/files///elsewhere.invalid/banner.jpg", true},
+        {"@elsewhere.invalid/banner.jpg", "/files/%40elsewhere.invalid/banner.jpg", true},
+        {host.FilesUrl() + "whole/banner.jpg", "/files/whole/banner.jpg", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.address);
+        host.ForgetRequests();
+        Fetch(PictureAddress::FromCatalogue(row.address));
+        WaitForTile();
+        const auto sent = host.Requests("banner");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].target, row.target);
+        EXPECT_EQ(sent[0].Header("x-api-key").empty(), !row.hasKey);
+        EXPECT_EQ(sent[0].Header("authorization").empty(), !row.hasKey);
+    }
+}
+
 TEST_F(Pictures, FromAnywhereAreEscapedOnlyWhereTheirAddressIsNot) {
     Fetch(PictureAddress::Anywhere(host.FilesUrl() + "Banners/Café au%20lait.jpg?v=1%262"));
     WaitForTile();

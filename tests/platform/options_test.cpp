@@ -63,5 +63,20 @@ TEST(OptionsDeathTest, AMistakeGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST(OptionsDeathTest, AScreenNarrowerThanFourToThreeIsRefusedByBoth) {
+    const std::pair<Program, std::string> programs[]{{Program::Game, "quillory"},
+                                                     {Program::Driver, "quillory-drive"}};
+    for (const auto& [program, name] : programs) {
+        for (const char* size : {"1536x2048", "1080x1920", "1536x1536", "1280x1024", "1023x768"}) {
+            EXPECT_EXIT(Parse(program, {"--screen", size, "--dpi", "264"}), testing::ExitedWithCode(2),
+                        "^" + name + ": --screen " + size + ": the game needs a landscape screen[^\n]*\n$");
+        }
+        const std::pair<const char*, int> accepted[]{
+            {"1024x768", 1024}, {"2732x2048", 2732}, {"2400x1080", 2400}};
+        for (const auto& [size, width] : accepted)
+            EXPECT_EQ(Parse(program, {"--screen", size}).device.screen.width, width) << size;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -71,6 +71,42 @@ TEST_F(InGameMenu, TheClockStopsUnderAQuestionAndGoesOnWhenItIsAnswered) {
     EXPECT_TRUE(ClockRuns());
 }
 
+TEST_F(InGameMenu, TheClockStopsUnderTheToolsPanelAndThroughTheWindowsRestsUnderAPanel) {
+    const Text& label = FindObject("Timer Label")->Require<Text>();
+    // A window's loop sleeps while nothing changes, as long as the game lets it, and the frame that wakes
+    // brings the whole rest: here, while a finger lies still on the button that closes the panel, and lifts.
+    const auto restOn = [&](Vec2 button) {
+        player->Down(0, button);
+        const std::vector<platform::InputEvent> lift{
+            {platform::InputEvent::Kind::FingerUp, 0, button.x, button.y}};
+        for (double rested = 0; rested < 8;) {
+            const double rest = std::clamp(player->app.SecondsToRest(), drive::FRAME_SECONDS, 8.0);
+            rested += rest;
+            player->Frame(rested < 8 ? std::vector<platform::InputEvent>{} : lift, rest);
+        }
+    };
+    const std::pair<std::function<void()>, const char*> panels[]{
+        {[&] { OpenEyeMenu(player); }, "Button - Eye Menu Exit"},
+        {[&] { OpenPauseMenu(player); }, "Button - Resume"},
+    };
+    for (const auto& [open, close] : panels) {
+        SCOPED_TRACE(close);
+        player->Wait(1);
+        open();
+        const float before = Game().timer->TimeElapsed;
+        const std::string shown = label.GetText();
+        player->Wait(10);
+        EXPECT_EQ(label.GetText(), shown);
+        restOn(CentreOf(*FindObject(close)));
+        EXPECT_NEAR(Game().timer->TimeElapsed, before, 0.1);
+        EXPECT_EQ(label.GetText(), shown);
+
+        player->Wait(2);
+        EXPECT_NE(label.GetText(), shown);
+        EXPECT_TRUE(ClockRuns());
+    }
+}
+
 TEST_F(InGameMenu, NoTouchReachesThePiecesOrTheViewThroughAnOpenPanel) {
     player.Tap("Toggle - Pan");
     const Vec2 onPiece = CellPoint({1, 3});
@@ -137,7 +173,7 @@ TEST_F(InGameMenu, ADeclinedPushCostsTheEyeMenuNoTap) {
     }
 }
 
-TEST_F(InGameMenu, AnImpatientPlayerNeverReachesThePiecesWithTheClockStopped) {
+TEST_F(InGameMenu, AnImpatientPlayerFindsTheClockRunningExactlyWhileThePiecesCanBeReached) {
     std::vector<Vec2> targets{BESIDE_EVERY_PANEL};
     const auto aimAt = [&](const char* path) { targets.push_back(CentreOf(*FindObject(path))); };
     for (const char* path : {"Button - Game Menu", "Button - Eye Menu", "Top Bar/Frame/Flap"}) aimAt(path);
@@ -153,10 +189,13 @@ TEST_F(InGameMenu, AnImpatientPlayerNeverReachesThePiecesWithTheClockStopped) {
         player->Up(0, first);
         player->Wait(RandomRange(0, 20) / 60.0);
 
-        const float before = Game().timer->TimeElapsed;
-        player->Wait(2 / 60.0);
-        const bool boardIsFree = !Player::Has("/Static Canvas/Black Out");
-        ASSERT_TRUE(!boardIsFree || Game().timer->TimeElapsed > before) << "move " << move;
+        // A frame counts as the board was when it began.
+        for (int frame = 0; frame < 2; ++frame) {
+            const bool boardIsFree = !Player::Has("/Static Canvas/Black Out");
+            const float before = Game().timer->TimeElapsed;
+            player->Wait(1 / 60.0);
+            ASSERT_EQ(Game().timer->TimeElapsed > before, boardIsFree) << "move " << move;
+        }
     }
 }
 

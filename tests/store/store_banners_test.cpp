@@ -1,4 +1,8 @@
+#include "core/game_director.h"
+#include "core/model/catalogue.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "platform/files.h"
 #include "store/shop_view_controller.h"
 #include "storefront.h"
 
@@ -29,6 +33,17 @@ protected:
             if (dot->Require<Toggle>().IsOn()) page += fmt::format("/{}", dot->SiblingIndex());
         }
         return page;
+    }
+
+    /// "shown" for a banner with its picture, "waiting" for one with its spinner, in the row's order.
+    static std::vector<std::string> Pictures() {
+        std::vector<std::string> pictures;
+        for (const Object* banner : FindObject("Promotions/Horizontal Content Panel")->Children()) {
+            const bool isShown = banner->FindChild("Card/Image")->Require<Image>().GetTexture() != nullptr;
+            pictures.push_back(banner->FindChild("Card/Indicator")->ActiveSelf() || !isShown ? "waiting"
+                                                                                             : "shown");
+        }
+        return pictures;
     }
 
     std::string Swipe(float pixels) {
@@ -92,6 +107,29 @@ TEST_F(StoreBanners, OneWithoutAPackShowsItsNameAndDoesNothing) {
     EXPECT_TRUE(Player::Sees("About gone"));
     EXPECT_FALSE(Player::Sees(" puzzles"));
     EXPECT_FALSE(Player::Has("Panel - Shop Subcategory"));
+}
+
+TEST_F(StoreBanners, OfTheBuiltInCatalogueComeFromTheFilesHostOrKeepTheirOwnPictures) {
+    host.Break("Metadata", Fault::ServerError);
+    host.Configure("featuredPacksVersion", "2");
+    game.emplace(PlayerSetup{TABLET, host.Settings()});
+    OpenStore(*game);
+    const auto shown = [] { return !Pictures().empty() && std::ranges::count(Pictures(), "waiting") == 0; };
+    const auto cached = [this] { return platform::ListFiles(game->File("Promotion")).size(); };
+    game->WaitUntil("every banner fetched",
+                    [&] { return cached() == Director().MetaDataModel->_promotionsList.size() && shown(); });
+    const auto asked = host.Requests("/Banners/");
+    ASSERT_EQ(asked.size(), cached());
+    for (const HostRequest& request : asked)
+        EXPECT_THAT(request.path, testing::MatchesRegex("/files/Banners/.*-hd.jpg"));
+
+    // With a newer version again and nothing to be had, each keeps the picture that came with the game.
+    host.Break("Banners", Fault::ServerError);
+    host.Configure("featuredPacksVersion", "3");
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        game->WaitUntil("every banner's picture", shown, 10);
+    }
 }
 
 }  // namespace

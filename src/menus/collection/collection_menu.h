@@ -58,6 +58,12 @@ public:
     Ref<Text> SubCatName, TapToPlay;
     Ref<Image> PremiumImage;
     PackPtr PremiumModel;
+    /// Where the picture lies on a panel 576 x 562: all of it, or below the name plate.
+    struct PictureFrame {
+        Vec2 position, size;
+    };
+    static constexpr PictureFrame PREMIUM_WHOLE_PANEL{{-1, 0}, {544, 530}};
+    static constexpr PictureFrame PREMIUM_BELOW_NAME{{0, -28}, {544, 474}};
 
     Ref<Object> zoomPanel, zoomBG;
     Ref<Image> zoomImage;

@@ -14,17 +14,10 @@ namespace quillory {
 
 namespace {
 
-/// The panel's picture fills it, or leaves room above for the name plate.
-struct PictureFrame {
-    Vec2 position, size;
-};
-constexpr PictureFrame WHOLE_PANEL{{-1, 0}, {544, 530}};
-constexpr PictureFrame BELOW_NAME{{0, -28}, {544, 474}};
-
 constexpr double PANEL_DELAY_SECONDS = 0.7;
 constexpr float DETAIL_SLIDE_SECONDS = 0.4f;
 
-void ShowPicture(Image& image, const PictureFrame& frame, const std::string& path) {
+void ShowPicture(Image& image, const QLMyCollectionMenu::PictureFrame& frame, const std::string& path) {
     image.Owner().Place(anchor::CENTRE, frame.position, frame.size);
     image.SetTexture(Utility::RetriveImageTexture(path));
 }
@@ -36,10 +29,10 @@ void QLMyCollectionMenu::AdjustPremiumUI(const QLImageModel& picture, PackPtr so
     NamePlaceHolder->SetActive(PremiumModel != nullptr);
     if (!PremiumModel) {
         zoomButton->SetActive(false);
-        return ShowPicture(*PremiumImage, WHOLE_PANEL, "comingsoon_small.jpg");
+        return ShowPicture(*PremiumImage, PREMIUM_WHOLE_PANEL, "comingsoon_small.jpg");
     }
     SubCatName->SetText(platform::ToUpper(PremiumModel->SubCatDisplayName));
-    ShowPicture(*PremiumImage, BELOW_NAME, "Shop/" + PremiumModel->SubCatName + ".jpg");
+    ShowPicture(*PremiumImage, PREMIUM_BELOW_NAME, "Shop/" + PremiumModel->SubCatName + ".jpg");
     AdjustPremiumZoom(picture, isLocked);
 
     const bool isDownloaded = Utility::IsDownloaded(*PremiumModel);

@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 /// Widths over heights beyond these, as of an upright or a double monitor, suit no layout.
-constexpr double NARROWEST_SCREEN = 4.0 / 3, WIDEST_SCREEN = 2.4;
+constexpr double NARROWEST_SCREEN = 1.0 * Screen::NARROWEST_WIDTH / Screen::NARROWEST_HEIGHT,
+                 WIDEST_SCREEN = 2.4;
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);

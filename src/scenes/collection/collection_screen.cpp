@@ -11,6 +11,7 @@
 #include "menus/hub/main_menu_hud_controller.h"
 #include "net/store_kit_handler.h"
 #include "scenes/collection/picture_cell.h"
+#include "scenes/collection/premium_layout.h"
 #include "scenes/collection/premium_panels.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu_scene.h"
@@ -150,8 +151,10 @@ Strip& AddStrip(Object& panel, Menu& menu) {
     return strip;
 }
 
+constexpr Vec2 TITLE_ROW_SIZE{PICTURE_CELL_SIZE.x, 128};
+
 void AddTitleRow(Object& panel, Menu& menu) {
-    Object& row = Group(panel, "Title Row", At(anchor::BOTTOM, {0, TITLE_ROW_Y}, {PICTURE_CELL_SIZE.x, 128}));
+    Object& row = Group(panel, "Title Row", At(anchor::BOTTOM, {0, TITLE_ROW_Y}, TITLE_ROW_SIZE));
     const Insets between{.left = FINGER + STEP, .right = FINGER + STEP};
     menu.imageName = Label(row, "Image Name", Top(80, between), "", theme::TITLE, theme::PAPER);
     menu.imagesCount = Label(row, "Images Count", Bottom(48, between), "", theme::BODY, theme::PAPER);
@@ -204,6 +207,16 @@ void AddZoom(Object& panel, Menu& menu) {
     zoom.SetActive(false);
 }
 
+/// What the cards beside a premium picture keep clear of, from the bottom of the screen's middle.
+std::vector<Rect> PremiumCardsKeepClearOf() {
+    const Vec2 screen = WorldSize();
+    std::vector<Rect> taken = RestingCards(screen.y / 2 + STRIP_Y);
+    taken.push_back(
+        {{-TITLE_ROW_SIZE.x / 2, TITLE_ROW_Y}, {TITLE_ROW_SIZE.x / 2, TITLE_ROW_Y + TITLE_ROW_SIZE.y}});
+    taken.push_back({{-screen.x / 2, screen.y - MENU_BAR_HEIGHT}, {screen.x / 2, screen.y}});
+    return taken;
+}
+
 }  // namespace
 
 QLMyCollectionMenu& BuildCollectionScreen(Object& canvas, Camera& camera) {
@@ -219,8 +232,9 @@ QLMyCollectionMenu& BuildCollectionScreen(Object& canvas, Camera& camera) {
     AddBar(panel, menu);
     AddTabs(panel, menu);
     AddTitleRow(panel, menu);
-    BuildPremiumPanel(panel, menu);
-    BuildCountdownPanel(panel, *menu.filmStrip);
+    const std::vector<Rect> taken = PremiumCardsKeepClearOf();
+    BuildPremiumPanel(panel, menu, taken);
+    BuildCountdownPanel(panel, *menu.filmStrip, taken);
     AddDownloadLook(panel, menu);
     AddZoom(panel, menu);
     panel.SetActive(false);

@@ -1,6 +1,8 @@
 /// The two cards that flank a premium picture: the pack that it comes from, and the wait for the next one.
 #pragma once
 
+#include <span>
+
 #include "core/prelude.h"
 #include "engine/scene/object.h"
 
@@ -9,7 +11,9 @@ namespace quillory {
 class FilmStripScrollHandler;
 class QLMyCollectionMenu;
 
-void BuildPremiumPanel(Object& screen, QLMyCollectionMenu& menu);
-void BuildCountdownPanel(Object& screen, FilmStripScrollHandler& strip);
+/// Each stands in a lower corner, as large as it can clear of `keepClear`: the strip's resting cards from the
+/// centred one out (as RestingCards gives them), then whatever else lies on the screen.
+void BuildPremiumPanel(Object& screen, QLMyCollectionMenu& menu, std::span<const Rect> keepClear);
+void BuildCountdownPanel(Object& screen, FilmStripScrollHandler& strip, std::span<const Rect> keepClear);
 
 }  // namespace quillory

@@ -1,7 +1,9 @@
 #include "scenes/puzzle/overlay.h"
 
 #include "core/screen_names.h"
+#include "puzzle/game_play_manager.h"
 #include "puzzle_screens/backgrounds.h"
+#include "puzzle_screens/timer.h"
 #include "scenes/puzzle/overlay_parts.h"
 
 namespace quillory {
@@ -77,6 +79,7 @@ void BuildPuzzleOverlay(const PuzzleStage& stage) {
     AddWinnerPanel(stage);
     AddMenuButton(canvas, menu);
     AddBlackout(canvas, menu);
+    stage.game.timer->boardCover = menu.blackoutCollider;
     AddEyeMenu(stage, menu);
     AddPauseMenu(canvas, menu);
     AddMusicPanel(canvas, menu);

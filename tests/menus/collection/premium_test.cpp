@@ -1,4 +1,5 @@
 #include "collection_fixture.h"
+#include "engine/ui/graphic.h"
 #include "menus/collection/image_cell.h"
 #include "support/net_steps.h"
 #include "support/store_steps.h"
@@ -151,6 +152,66 @@ TEST_F(Premium, SurvivesAnIndexOutsideThePackAndMissingSourcePacks) {
         EXPECT_FALSE(Player::Has(SETUP_POPUP)) << index;
     }
 }
+
+/// What a player sees of an object: the rectangles of its parts on the screen, shadows aside.
+std::vector<Rect> SeenOf(const Object& object) {
+    std::vector<Rect> parts;
+    for (const Graphic* graphic : object.GetAllInChildren<Graphic>()) {
+        const Object& part = graphic->Owner();
+        const bool isShadow = part.Name() == "Shadow" || part.Parent()->Name() == "Shadow";
+        if (part.ActiveInHierarchy() && !isShadow) parts.push_back(part.ScreenRect());
+    }
+    return parts;
+}
+
+/// The frames of the strip's cards that show, and the rest of the screen that the premium cards keep off.
+std::vector<Rect> Occupied() {
+    std::vector<Rect> taken;
+    for (const Object* cell : FindObjects("Content/Image Cell")) {
+        const float alpha = cell->Require<QLImageCellScript>().canvasGroup->Alpha();
+        if (cell->ActiveInHierarchy() && cell->Scale().x > 0 && alpha > 0)
+            taken.push_back(cell->FindChild("Frame")->ScreenRect());
+    }
+    for (const char* other : {"/Title Row", "/Tabs", "/Top Bar"}) {
+        for (const Rect& part : SeenOf(*FindObjects(std::string(COLLECTION) + other).front()))
+            taken.push_back(part);
+    }
+    return taken;
+}
+
+class PremiumCards : public testing::TestWithParam<platform::Screen> {};
+
+TEST_P(PremiumCards, StandClearOfTheStripOnTheScreenAndOpenThePack) {
+    LocalHost host;
+    host.SetDate(2031, 3, 5, 20, 30);
+    Player player{{.screen = GetParam(), .settings = host.Settings()}};
+    ReachHome(player);
+    OpenPack(player, "premium");
+    // Today's picture has one card to its right; an earlier one has as many a side as ever show.
+    for (const int place : {TODAY, FROM_WOODLAND}) {
+        BrowseTo(player, place);
+        player.WaitFor("Premium UI");
+        player->Wait(1);
+        const Rect screen = Rect{{0, 0}, ScreenSize()}.Grown(0.5f);
+        for (const char* card : {"Premium UI", "Timer BG"}) {
+            for (const Rect& part : SeenOf(player.WaitFor(card))) {
+                EXPECT_EQ(part.Intersection(screen), part) << card << " at " << place;
+                for (const Rect& taken : Occupied())
+                    EXPECT_FALSE(part.Overlaps(taken)) << card << " at " << place;
+            }
+        }
+    }
+    player.TapText("TAP TO GET IT NOW!");
+    player.WaitUntil("the pack to open", [] { return Player::Has(DETAIL_VIEW) && !Player::Has(COLLECTION); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PremiumCards,
+                         testing::Values(platform::Screen{1024, 768, 132}, platform::Screen{1280, 800, 160},
+                                         WIDE_TABLET, PHONE),
+                         [](const auto& screen) {
+                             return std::to_string(screen.param.width) + "x" +
+                                    std::to_string(screen.param.height);
+                         });
 
 }  // namespace
 }  // namespace collection_test

@@ -43,7 +43,10 @@ void PlanBanner(Plan& plan, const PackList& list, const Banner& banner) {
         const auto jpeg = ToJpeg(picture, HD_BANNER);
         out.Write("host/" + banner.HdPath(), jpeg);
         out.Write("host/" + banner.SdPath(), ToJpeg(picture, SD_BANNER));
-        if (builtIn) out.Write(OTHER_ASSETS + "Promotion/" + banner.pack + ".jpg", jpeg);
+        if (!builtIn) return;
+        // Installed as the first cached banner, and kept apart for when the cache is emptied.
+        out.Write(OTHER_ASSETS + "Promotion/" + banner.pack + ".jpg", jpeg);
+        out.Write("builtin/Promotion/" + banner.pack + ".jpg", jpeg);
     }));
 }
 
