@@ -1,6 +1,7 @@
 /// Where a server in this process says that it holds an answer back on purpose, and how much of it went out
 /// first. A driven game waits for every transfer to get as far as its pace allows; this tells it when a
-/// transfer will get no further, so that the game's own time limits, kept in game time, judge it.
+/// transfer will get no further, so that the game's own time limits, kept in game time, judge it, and that
+/// the server has taken the request in, so that the next may go.
 #pragma once
 
 #include <cstddef>

@@ -55,17 +55,22 @@ struct HttpSession {
 /// frame.
 class PolledTransfer : public HttpTransfer {
 public:
+    /// One that is paced goes to the worker at the next poll, and so after whatever the caller does before
+    /// the next frame.
     PolledTransfer(std::shared_ptr<HttpSession> shared, HttpRequest request)
-        : session(std::move(shared)),
-          pace(PaceOf(request)),
-          exchange(session->worker.Send(std::move(request))) {
+        : session(std::move(shared)), pace(PaceOf(request)) {
+        if (pace) {
+            unsent = std::move(request);
+        } else {
+            exchange = session->worker.Send(std::move(request));
+        }
         session->inFlight.push_back(this);
     }
 
     ~PolledTransfer() override {
         if (done) return;
         std::erase(session->inFlight, this);
-        session->worker.Cancel(*exchange);
+        if (exchange) session->worker.Cancel(*exchange);
     }
 
     PolledTransfer(const PolledTransfer&) = delete;
@@ -115,6 +120,15 @@ public:
 
     /// Of one that is paced.
     const std::string& Url() const { return pace->url; }
+    bool IsUnsent() const { return unsent.has_value(); }
+    void SendNow() { exchange = session->worker.Send(*std::exchange(unsent, std::nullopt)); }
+    /// Under the worker's lock, once sent. Whether the server has taken the request in: it has begun to
+    /// answer, or says that it holds the answer back, or the transfer has ended.
+    bool IsAnswered() const {
+        const HttpExchange& seen = *exchange;
+        return seen.ended || seen.status > 0 ||
+               HeldAnswer::HasAll(seen.serverPort, seen.clientPort, seen.received);
+    }
 
 private:
     static std::optional<TransferPace> PaceOf(HttpRequest& request) {
@@ -149,6 +163,7 @@ private:
 
     std::shared_ptr<HttpSession> session;
     std::optional<TransferPace> pace;
+    std::optional<HttpRequest> unsent;
     std::shared_ptr<HttpExchange> exchange;
 
     bool done = false;
@@ -168,6 +183,7 @@ public:
     /// takes to get as far as game time allows.
     void Poll() override {
         if (!AnyInFlight()) return;
+        SendInTurn();
         const Pacing* pacing = Pacing::Current();
         if (!pacing) {
             return session->worker.Collect([&] {
@@ -188,6 +204,21 @@ public:
     bool AnyInFlight() const override { return !session->inFlight.empty(); }
 
 private:
+    /// Sends those that wait, in the order that the game sent them, each once the server has taken in the one
+    /// before: so a server that answers several at once still sees them in that order.
+    void SendInTurn() {
+        for (PolledTransfer* each : session->inFlight) {
+            if (!each->IsUnsent()) continue;
+            each->SendNow();
+            const auto answered = [&] {
+                bool seen = false;
+                session->worker.Collect([&] { seen = each->IsAnswered(); });
+                return seen;
+            };
+            AwaitResult(answered, [&] { return fmt::format("The answer to {}", each->Url()); });
+        }
+    }
+
     /// Under the worker's lock. Catches the transfers once every one has got as far as the game may see at
     /// `now`; until then names in `behind` one that has not.
     bool CatchAllOnceSettled(double now, std::vector<std::shared_ptr<HttpExchange>>& givenUp,
