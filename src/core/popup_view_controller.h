@@ -20,6 +20,7 @@ public:
     static constexpr float HIDDEN_Y = -1536;
     /// With two buttons, OK moves here from the middle.
     static constexpr float PAIRED_OK_X = -200;
+    /// The backdrop's clip that fades it out, given by its builder; the menu hub's backdrop has it too.
     static constexpr const char* FADE_OUT_CLIP = "UIFadeOut";
 
     Ref<Text> popupTitle, popupMessage;

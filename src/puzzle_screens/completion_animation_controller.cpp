@@ -17,10 +17,10 @@ constexpr float SPIRAL_SECONDS = 18;
 
 CompletionAnimationController::CompletionAnimationController() {
     using Self = CompletionAnimationController;
-    Accept("SetTimer", &Self::SetTimer);
-    Accept("AnimationSoundShowFinalImageWithTilt", &Self::AnimationSoundShowFinalImageWithTilt);
-    Accept("RotationSpiral", &Self::RotationSpiral);
-    Accept("CheckReviewPopupAppearence", &Self::CheckReviewPopupAppearence);
+    Accept(SET_TIMER_EVENT, &Self::SetTimer);
+    Accept(TILT_SOUND_EVENT, &Self::AnimationSoundShowFinalImageWithTilt);
+    Accept(SPIRAL_EVENT, &Self::RotationSpiral);
+    Accept(REVIEW_EVENT, &Self::CheckReviewPopupAppearence);
     Accept("CloseSceneToMenu", &Self::CloseSceneToMenu);
 }
 

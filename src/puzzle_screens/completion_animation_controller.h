@@ -17,6 +17,11 @@ class GameInPlay;
 class CompletionAnimationController : public Component, public IQLPopupViewDelegate {
 public:
     static constexpr const char* FRONT_CAMERA = "Main Camera - Front";
+    /// The events of the panel's animation, which its builder places and the panel takes.
+    static constexpr const char* SET_TIMER_EVENT = "SetTimer";
+    static constexpr const char* TILT_SOUND_EVENT = "AnimationSoundShowFinalImageWithTilt";
+    static constexpr const char* SPIRAL_EVENT = "RotationSpiral";
+    static constexpr const char* REVIEW_EVENT = "CheckReviewPopupAppearence";
 
     Ref<Object> timeContainer;
     Ref<Image> Spiral;

@@ -30,6 +30,9 @@ public:
     static constexpr float FLAP_SHOWN_X = -645, FLAP_HIDDEN_X = -146, ARROW_SHOWN_DEGREES = -180;
     /// The scale of a row that is folded flat.
     static constexpr float FLAT = 0.001f, MENU_BUTTONS_FLAT = 0.01f;
+    /// The background panel's clips, given by its builder.
+    static constexpr const char* BACKGROUND_IN_CLIP = "BackgroundIn";
+    static constexpr const char* BACKGROUND_OUT_CLIP = "BackgroundOut";
 
     /// Always active; it carries the tweens of the panel's size.
     Ref<Object> menu;
@@ -49,7 +52,7 @@ public:
     Ref<Text> zoomLabel, panLabel, fitToScreenLabel;
     /// The bar folds towards its pivot, the top right corner.
     Ref<Object> bar, barFlap;
-    /// The background panel, with the clips "BackgroundIn" and "BackgroundOut".
+    /// The background panel, with the clips `BACKGROUND_IN_CLIP` and `BACKGROUND_OUT_CLIP`.
     Ref<Animation> bgSprite;
     Ref<Object> bgColorsPanel;
     Ref<Object> NewImage, PushBackDialog, PauseImage1, PauseImage2, MusicMenu;

@@ -90,7 +90,7 @@ void QLInGameMenuController::OnMusicClose() {
 
 void QLInGameMenuController::OnBackground() {
     PlayClick();
-    bgSprite->PlayQueued("BackgroundIn");
+    bgSprite->PlayQueued(BACKGROUND_IN_CLIP);
     PlayedGame().Backgrounds().ShowChosen();
     bgColorsPanel->SetActive(true);
     blocker->SetActive(true);
@@ -102,7 +102,7 @@ void QLInGameMenuController::OnBackground() {
 
 void QLInGameMenuController::OnBackgroundViewDisappear() {
     if (!_isBackground) return;
-    bgSprite->PlayQueued("BackgroundOut");
+    bgSprite->PlayQueued(BACKGROUND_OUT_CLIP);
     bgColorsPanel->SetActive(false);
     ReturnToBoard();
 }

@@ -1,6 +1,7 @@
 #include "menus/hub/main_menu_hud_controller.h"
 
 #include "core/game_director.h"
+#include "core/popup_view_controller.h"
 #include "core/sound_fx_manager.h"
 #include "engine/tween/animation.h"
 #include "menus/collection/collection_menu.h"
@@ -36,7 +37,7 @@ bool QLMainMenuHudController::BeginOpening() {
 bool QLMainMenuHudController::BeginClosing() {
     if (!std::exchange(isAnimComplete, false)) return false;
     QLStoreKitHandler::Instance()->SetDownloadBlocker(false);
-    transparentBG->Require<Animation>().PlayQueued("UIFadeOut");
+    transparentBG->Require<Animation>().PlayQueued(QLPopupViewController::FADE_OUT_CLIP);
     PlayClick();
     return true;
 }

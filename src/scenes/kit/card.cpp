@@ -1,5 +1,6 @@
 #include "scenes/kit/card.h"
 
+#include "core/popup_view_controller.h"
 #include "engine/tween/animation.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/lettering.h"
@@ -33,7 +34,7 @@ Object& Backdrop(Object& parent, std::string name) {
     const auto setAlpha = [image = Ref<Image>(dim)](float alpha) { image->SetAlpha(alpha); };
     auto& animation = dim.Owner().Add<Animation>();
     animation.AddClip("UIFadeIn").Track({{0, 0}, {FADE_IN_SECONDS, theme::DIM.a, Ease::QuadOut}}, setAlpha);
-    animation.AddClip("UIFadeOut")
+    animation.AddClip(QLPopupViewController::FADE_OUT_CLIP)
         .Track({{0, theme::DIM.a}, {FADE_OUT_SECONDS, 0, Ease::SineInOut}}, setAlpha);
     animation.automaticClip = "UIFadeIn";
     return dim.Owner();

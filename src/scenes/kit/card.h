@@ -16,7 +16,8 @@ Object& Card(Object& parent, std::string name, Vec2 size, std::string title);
 /// The cross in a card's top right corner.
 Button& CloseButton(Object& card);
 
-/// Dims and blocks the screen. It fades in whenever it is shown, and its Animation has the clip "UIFadeOut".
+/// Dims and blocks the screen. It fades in whenever it is shown, and its Animation has the clip
+/// `QLPopupViewController::FADE_OUT_CLIP`, which the message popups and the menu hub play.
 Object& Backdrop(Object& parent, std::string name);
 
 }  // namespace quillory::kit

@@ -96,8 +96,10 @@ Animation& AddSliding(Object& panel) {
     const auto setY = [&panel](float y) { panel.SetAnchoredPosition({0, y}); };
     setY(HIDDEN_Y);
     auto& animation = panel.Add<Animation>();
-    animation.AddClip("BackgroundIn").Track({{0, HIDDEN_Y}, {SLIDE_SECONDS, 0, Ease::CubicOut}}, setY);
-    animation.AddClip("BackgroundOut").Track({{0, 0}, {SLIDE_SECONDS, HIDDEN_Y, Ease::CubicIn}}, setY);
+    animation.AddClip(Menu::BACKGROUND_IN_CLIP)
+        .Track({{0, HIDDEN_Y}, {SLIDE_SECONDS, 0, Ease::CubicOut}}, setY);
+    animation.AddClip(Menu::BACKGROUND_OUT_CLIP)
+        .Track({{0, 0}, {SLIDE_SECONDS, HIDDEN_Y, Ease::CubicIn}}, setY);
     return animation;
 }
 

@@ -137,10 +137,10 @@ void AddAnimation(Object& panel, Winner& winner, const Parts& parts) {
     animation.automaticClip = "Completion";
     Clip& clip = animation.AddClip(animation.automaticClip);
     AddMotion(clip, winner, parts);
-    clip.Message(TILTS_IN, "AnimationSoundShowFinalImageWithTilt")
-        .Message(TILTS_IN, "RotationSpiral")
-        .Message(TILTS_IN, "SetTimer")
-        .Message(ASKS, "CheckReviewPopupAppearence");
+    clip.Message(TILTS_IN, Winner::TILT_SOUND_EVENT)
+        .Message(TILTS_IN, Winner::SPIRAL_EVENT)
+        .Message(TILTS_IN, Winner::SET_TIMER_EVENT)
+        .Message(ASKS, Winner::REVIEW_EVENT);
 }
 
 }  // namespace
