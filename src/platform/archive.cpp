@@ -127,6 +127,7 @@ struct ZipExtraction::State {
 
     void Select(const ZipSelection& selection);
     void Survey();
+    Target SurveyEntry(zip_int64_t index, std::set<std::string>& taken);
     std::string Name(zip_uint64_t index) const;
     void Open(std::size_t index);
 };
@@ -139,38 +140,36 @@ void ZipExtraction::State::Select(const ZipSelection& selection) {
 
 /// Everything that can be known from the archive's directory is checked before anything is written.
 void ZipExtraction::State::Survey() {
-    std::set<std::string> taken;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     if (static_cast<std::uint64_t>(count) > limits.entries) {
         throw Unreadable(archivePath, fmt::format("it holds {} entries, more than the {} that it may", count,
                                                   limits.entries));
     }
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const std::string name = Name(index);
-        if (name.ends_with('/')) {
-            targets.emplace_back();
-            continue;
-        }
-        std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
-        if (wanted && !wanted->contains(target)) {
-            targets.emplace_back();
-            continue;
-        }
-        zip_stat_t stat;
-        if (zip_stat_index(zip.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-            throw Unreadable(name, zip_strerror(zip.get()));
-        if (stat.size > limits.entryBytes) {
-            throw Unreadable(name, fmt::format("it would unpack to {}, more than the {} that any entry may",
-                                               Size(stat.size), Size(limits.entryBytes)));
-        }
-        declared += stat.size;
-        if (declared > limits.totalBytes) {
-            throw Unreadable(archivePath, fmt::format("it would unpack to more than the {} that it may",
-                                                      Size(limits.totalBytes)));
-        }
-        if (!taken.insert(target).second) throw Unreadable(name, "an earlier entry has that name");
-        targets.push_back({std::move(target), stat.size});
+    std::set<std::string> taken;
+    for (zip_int64_t index = 0; index < count; ++index) targets.push_back(SurveyEntry(index, taken));
+}
+
+/// No path for a folder, or for an entry that is not wanted: it is passed over unread.
+ZipExtraction::State::Target ZipExtraction::State::SurveyEntry(zip_int64_t index,
+                                                               std::set<std::string>& taken) {
+    const std::string name = Name(index);
+    if (name.ends_with('/')) return {};
+    std::string target = PathInside(folder, std::filesystem::path(name).lexically_normal().string());
+    if (wanted && !wanted->contains(target)) return {};
+    zip_stat_t stat;
+    if (zip_stat_index(zip.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        throw Unreadable(name, zip_strerror(zip.get()));
+    if (stat.size > limits.entryBytes) {
+        throw Unreadable(name, fmt::format("it would unpack to {}, more than the {} that any entry may",
+                                           Size(stat.size), Size(limits.entryBytes)));
     }
+    declared += stat.size;
+    if (declared > limits.totalBytes) {
+        throw Unreadable(archivePath, fmt::format("it would unpack to more than the {} that it may",
+                                                  Size(limits.totalBytes)));
+    }
+    if (!taken.insert(target).second) throw Unreadable(name, "an earlier entry has that name");
+    return {std::move(target), stat.size};
 }
 
 std::string ZipExtraction::State::Name(zip_uint64_t index) const {
@@ -290,28 +289,8 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
         ~Ending() { --unpackingsUnderWay; }
     } ending;
     try {
-        std::vector<std::unique_ptr<ZipExtraction>> extractions;
-        std::uint64_t declared = 0;
-        std::set<std::string> taken;
-        for (const std::string& archive : order.archives) {
-            extractions.push_back(
-                std::make_unique<ZipExtraction>(archive, order.folder, "", order.limits, order.pictures));
-            for (const std::string& target : extractions.back()->Targets()) {
-                if (!taken.insert(target).second) {
-                    throw Unreadable(std::filesystem::path(target).lexically_relative(order.folder).string(),
-                                     "an entry of an earlier archive has that name");
-                }
-            }
-            declared += extractions.back()->DeclaredBytes();
-            if (declared > order.limits.totalBytes) {
-                throw Unreadable(archive, fmt::format("with the others it would unpack to more than {}",
-                                                      Size(order.limits.totalBytes)));
-            }
-        }
-        const std::uint64_t blockBytes = BlockBytes(order.folder);
-        std::uint64_t diskBytes = order.spareBytes;
-        for (const auto& extraction : extractions) diskBytes += extraction->DiskBytes(blockBytes);
-        RequireRoom(order.folder, diskBytes);
+        const Extractions extractions = Survey();
+        RequireRoomFor(extractions);
         for (const auto& extraction : extractions) {
             while (extraction->Advance(CHUNK_BYTES)) {
                 if (stop.stop_requested()) return;
@@ -323,6 +302,37 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
         failure = std::current_exception();
     }
     done = true;
+}
+
+/// Opens every archive and checks what their directories declare, together, before anything is written.
+ZipUnpacking::Extractions ZipUnpacking::Survey() const {
+    Extractions extractions;
+    std::uint64_t declared = 0;
+    std::set<std::string> taken;
+    for (const std::string& archive : order.archives) {
+        extractions.push_back(
+            std::make_unique<ZipExtraction>(archive, order.folder, "", order.limits, order.pictures));
+        for (const std::string& target : extractions.back()->Targets()) {
+            if (!taken.insert(target).second) {
+                throw Unreadable(std::filesystem::path(target).lexically_relative(order.folder).string(),
+                                 "an entry of an earlier archive has that name");
+            }
+        }
+        declared += extractions.back()->DeclaredBytes();
+        if (declared > order.limits.totalBytes) {
+            throw Unreadable(archive, fmt::format("with the others it would unpack to more than {}",
+                                                  Size(order.limits.totalBytes)));
+        }
+    }
+    return extractions;
+}
+
+/// In the disk's whole blocks, with what must be left free afterwards.
+void ZipUnpacking::RequireRoomFor(const Extractions& extractions) const {
+    const std::uint64_t blockBytes = BlockBytes(order.folder);
+    std::uint64_t diskBytes = order.spareBytes;
+    for (const auto& extraction : extractions) diskBytes += extraction->DiskBytes(blockBytes);
+    RequireRoom(order.folder, diskBytes);
 }
 
 void ZipUnpacking::CheckPictures(const std::stop_token& stop) const {

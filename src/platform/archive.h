@@ -94,7 +94,11 @@ public:
     static bool AnyUnderWay();
 
 private:
+    using Extractions = std::vector<std::unique_ptr<ZipExtraction>>;
+
     void Run(const std::stop_token& stop);
+    Extractions Survey() const;
+    void RequireRoomFor(const Extractions& extractions) const;
     void CheckPictures(const std::stop_token& stop) const;
 
     const Order order;
