@@ -51,18 +51,15 @@ Task UnpackPackArchives(std::string packFolder, std::vector<std::string> picture
     platform::RemoveFolder(staging);
     const std::vector<std::string> archives{IMAGES_ARCHIVE.TemporaryFile(packFolder),
                                             THUMBNAILS_ARCHIVE.TemporaryFile(packFolder)};
-    // The thread is done with the archives once it has gone.
-    {
-        const platform::ZipUnpacking unpacking({.archives = archives,
-                                                .folder = staging,
-                                                .limits = PackArchiveLimits(pictures),
-                                                .spareBytes = SPARE_BYTES,
-                                                .pictures = std::move(pictures),
-                                                .needsEveryPicture = !Utility::IsDatedPack(packFolder)});
-        while (!unpacking.IsDone()) co_await NextFrame();
-        unpacking.Finish();
-    }
-    for (const std::string& archive : archives) platform::RemoveFile(archive);
+    const platform::ZipUnpacking unpacking({.archives = archives,
+                                            .folder = staging,
+                                            .limits = PackArchiveLimits(pictures),
+                                            .spareBytes = SPARE_BYTES,
+                                            .pictures = std::move(pictures),
+                                            .needsEveryPicture = !Utility::IsDatedPack(packFolder),
+                                            .removeArchives = true});
+    while (!unpacking.IsDone()) co_await NextFrame();
+    unpacking.Finish();
     for (const char* folder : {IMAGES_ARCHIVE.folder, THUMBNAILS_ARCHIVE.folder}) {
         if (platform::IsFolder(staging + "/" + folder)) continue;
         throw platform::FileError(fmt::format("The archives of \"{}\" hold no \"{}\"", packFolder, folder));

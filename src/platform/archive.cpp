@@ -289,15 +289,20 @@ void ZipUnpacking::Run(const std::stop_token& stop) {
         ~Ending() { --unpackingsUnderWay; }
     } ending;
     try {
-        const Extractions extractions = Survey();
-        RequireRoomFor(extractions);
-        for (const auto& extraction : extractions) {
-            while (extraction->Advance(CHUNK_BYTES)) {
-                if (stop.stop_requested()) return;
+        {
+            const Extractions extractions = Survey();
+            RequireRoomFor(extractions);
+            for (const auto& extraction : extractions) {
+                while (extraction->Advance(CHUNK_BYTES)) {
+                    if (stop.stop_requested()) return;
+                }
             }
         }
         CheckPictures(stop);
         if (stop.stop_requested()) return;
+        if (order.removeArchives) {
+            for (const std::string& archive : order.archives) RemoveFile(archive);
+        }
     } catch (...) {
         failure = std::current_exception();
     }

@@ -80,6 +80,9 @@ public:
         std::vector<std::string> pictures;
         /// Whether the archives must hold every one of them.
         bool needsEveryPicture = true;
+        /// Whether the thread removes the archives once everything in them is out and checked, so that
+        /// freeing their blocks costs the frame loop nothing. They stay after a failure or a stop.
+        bool removeArchives = false;
     };
 
     explicit ZipUnpacking(Order order);
