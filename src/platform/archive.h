@@ -81,7 +81,8 @@ public:
         /// Whether the archives must hold every one of them.
         bool needsEveryPicture = true;
         /// Whether the thread removes the archives once everything in them is out and checked, so that
-        /// freeing their blocks costs the frame loop nothing. They stay after a failure or a stop.
+        /// freeing their blocks costs the frame loop nothing. Those not yet removed stay after a failure or a
+        /// stop.
         bool removeArchives = false;
     };
 
