@@ -126,6 +126,11 @@ Task QLStoreKitHandler::Unpack() {
         co_await UnpackPackArchives(subCatModel->SubCatName, ArchivedPictures(*subCatModel));
     } catch (const platform::FileError& failure) {
         co_return UnpackFailed(failure.what(), failure.IsDiskFull());
+    } catch (const std::exception& failure) {
+        // Memory, a thread that cannot start, a driven game's wait that ran out: it ends all the same.
+        co_return UnpackFailed(failure.what(), false);
+    } catch (...) {
+        co_return UnpackFailed("The unpacking failed", false);
     }
     UnloadUnusedAssets();
     DownloadCompletionTasks();

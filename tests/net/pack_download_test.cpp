@@ -14,6 +14,7 @@
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
 #include "support/failing_disk.h"
+#include "support/failing_threads.h"
 #include "support/menu_steps.h"
 #include "support/puzzle_steps.h"
 #include "support/small_disk.h"
@@ -560,6 +561,34 @@ TEST_F(PackDownload, OnAFullDiskAsksForRoom) {
         EXPECT_TRUE(Player::Sees(FAILURE) && !IsDownloaded("woodland"));
         player->Wait(26);
     }
+}
+
+TEST_F(PackDownload, AnUnpackingWhoseThreadCannotStartFailsAndKeepsTheEarlierCopy) {
+    const auto board = SaveABoardInProgress();
+    const auto progress = Utility::ReadDocument("puzzleStates");
+    support::DownloadPack(player, "woodland");
+    const Files before = PackFiles("Woodland");
+    const int reported = player.Count("analytics", DIAGNOSTICS);
+    GetPack("woodland");
+    WaitForUnpacking();
+    {
+        // From the frame before the unpacking begins until its end.
+        const support::ThreadsCannotStart threadsCannotStart;
+        player.WaitUntil("the unpacking's end", [] { return !Player::Has("Blocking View"); });
+    }
+
+    EXPECT_TRUE(player.Logged("Resource temporarily unavailable"));
+    EXPECT_TRUE(Player::Sees(FAILURE) && Player::Has("Button - Retry Download"));
+    EXPECT_FALSE(Player::Has("Button - Cancel Download") || platform::ZipUnpacking::AnyUnderWay());
+    EXPECT_EQ(player.Count("analytics", DIAGNOSTICS), reported + 1);
+    EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+    EXPECT_EQ(PackFiles("Woodland"), before);
+    EXPECT_EQ(Utility::ReadDocument(BOARD), board);
+    EXPECT_EQ(Utility::ReadDocument("puzzleStates"), progress);
+
+    player.Tap("Button - Retry Download");
+    WaitToSee(COMPLETE);
+    EXPECT_EQ(PackFiles("Woodland"), before);
 }
 
 TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
