@@ -1,3 +1,7 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "core/constants.h"
@@ -9,7 +13,9 @@
 #include "platform/archive.h"
 #include "platform/bitmap.h"
 #include "platform/crypto.h"
+#include "platform/options.h"
 #include "platform/pacing.h"
+#include "platform/replacement.h"
 #include "platform/unicode.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
@@ -626,6 +632,80 @@ TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     EXPECT_TRUE(IsDownloaded("woodland"));
     player.Kill();
     support::UnmountSmallDisk(folder);
+}
+
+/// Names the folder of a game that a kill ends, in a process of its own: the test run again.
+constexpr const char* KILLED_GAME_VARIABLE = "QUILLORY_KILLED_GAME";
+
+/// Every file below the folder, by path in it, with its size; none for a missing folder.
+std::map<std::string, std::uintmax_t> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::uintmax_t> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file()) files[entry->path().lexically_relative(folder)] = entry->file_size();
+    }
+    return files;
+}
+
+std::vector<std::string> DraftsBelow(const std::string& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& [path, size] : FilesBelow(folder)) {
+        if (platform::Replacement::IsDraft(std::filesystem::path(path).filename().native()))
+            drafts.push_back(path);
+    }
+    return drafts;
+}
+
+/// Gets the pack and dies, as a kill -9 has it, once half of its pictures have come. The host that holds the
+/// rest back is in another process, and so cannot tell the game's pacing that it does.
+[[noreturn]] void PlayUntilKilledDuringTheTransfer(const std::string& folder) {
+    Player player({.settings = platform::ReadSettingsFile(folder + "/settings"),
+                   .dataFolder = folder + "/data",
+                   .resultsAtOnce = true});
+    support::ReachMenus(player, 120);
+    GetPack("woodland");
+    player.WaitUntil("half of the pictures", [] { return Pack("woodland")->Progress > 0.3f; });
+    raise(SIGKILL);
+    std::abort();
+}
+
+/// Answers whether the game was killed.
+bool RunGameUntilKilled(const std::string& folder) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = "env", self = std::filesystem::read_symlink("/proc/self/exe"),
+                scratch = "TMPDIR=" + folder, role = KILLED_GAME_VARIABLE + ("=" + folder),
+                filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    char* arguments[] = {program.data(), scratch.data(), role.data(), self.data(), filter.data(), nullptr};
+    pid_t game = 0;
+    int status = 0;
+    if (posix_spawnp(&game, "env", nullptr, nullptr, arguments, environ) != 0) return false;
+    return waitpid(game, &status, 0) == game && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST(PackKilledDuringItsTransfer, LeavesNoDraftAndItsFolderAsBeforeAtTheNextLaunch) {
+    if (const char* folder = std::getenv(KILLED_GAME_VARIABLE)) PlayUntilKilledDuringTheTransfer(folder);
+    support::LocalHost host;
+    const support::TempFolder folder;
+    const std::string data = folder / "data", pack = data + "/Woodland";
+    {
+        Player player({.settings = host.Settings(), .dataFolder = data});
+        support::ReachMenus(player, 120);
+    }
+    const auto before = FilesBelow(pack);
+    std::string settings;
+    for (const auto& [name, value] : host.Settings()) settings += fmt::format("{}={}\n", name, value);
+    platform::ReplaceFile(folder / "settings", settings);
+    host.Break(IMAGES, Fault::Stalled);
+
+    ASSERT_TRUE(RunGameUntilKilled(folder.Path()));
+    ASSERT_THAT(DraftsBelow(pack), testing::Not(testing::IsEmpty())) << "the kill came during the transfer";
+    host.Mend();
+    Player player({.settings = host.Settings(), .dataFolder = data});
+    support::ReachMenus(player, 120);
+    EXPECT_THAT(DraftsBelow(data), testing::IsEmpty());
+    EXPECT_EQ(FilesBelow(pack), before);
+    EXPECT_FALSE(IsDownloaded("woodland"));
 }
 
 struct ArchiveRequest {
