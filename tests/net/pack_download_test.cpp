@@ -8,6 +8,7 @@
 #include "core/model/pack.h"
 #include "core/utility.h"
 #include "engine/ui/slider.h"
+#include "net/pack_archives.h"
 #include "net/store_kit_handler.h"
 #include "online.h"
 #include "platform/archive.h"
@@ -630,6 +631,32 @@ TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     EXPECT_TRUE(std::ranges::any_of(player->TakeEvents(), saysSo));
     EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
     EXPECT_TRUE(IsDownloaded("woodland"));
+    player.Kill();
+    support::UnmountSmallDisk(folder);
+}
+
+TEST(PackOnASmallDisk, WhoseArchiveIsLargerThanTheRoomIsRefusedBeforeItsFirstByte) {
+    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    support::LocalHost host;
+    Player player{{.settings = host.Settings()}};
+    const std::string folder = player.File("Woodland");
+    ASSERT_TRUE(support::MountSmallDisk(folder, 128));
+    support::ReachMenus(player, 120);
+    const std::uint64_t room = platform::FreeSpace(folder);
+    host.Reply(IMAGES, std::string(room + (32 << 20), 'x'));
+    std::uint64_t least = room;
+    GetPack("woodland");
+    player.WaitUntil("the popup", [&] {
+        least = std::min(least, platform::FreeSpace(folder));
+        return Player::Sees(QLConstants::DISK_FULL_ERROR);
+    });
+
+    EXPECT_TRUE(player.Logged("left free after it"));
+    EXPECT_TRUE(Player::Sees(FAILURE));
+    EXPECT_EQ(host.Requests(IMAGES).size(), 1U) << "a refusal is not tried again unasked";
+    EXPECT_GT(least, PACK_SPARE_BYTES);
+    EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
+    EXPECT_EQ(platform::FreeSpace(folder), room);
     player.Kill();
     support::UnmountSmallDisk(folder);
 }
