@@ -11,8 +11,6 @@ namespace quillory {
 
 namespace {
 
-/// Room left for the player's own files, whatever a pack takes.
-constexpr std::uint64_t SPARE_BYTES = 64 << 20;
 /// Beside the pictures that it is listed as holding, an archive may hold folders and what the program that
 /// packed it adds of its own, which are passed over. One with more entries is not read at all.
 constexpr std::uint64_t ENTRIES_PER_PICTURE = 2;
@@ -54,7 +52,7 @@ Task UnpackPackArchives(std::string packFolder, std::vector<std::string> picture
     const platform::ZipUnpacking unpacking({.archives = archives,
                                             .folder = staging,
                                             .limits = PackArchiveLimits(pictures),
-                                            .spareBytes = SPARE_BYTES,
+                                            .spareBytes = PACK_SPARE_BYTES,
                                             .pictures = std::move(pictures),
                                             .needsEveryPicture = !Utility::IsDatedPack(packFolder),
                                             .removeArchives = true});

@@ -1,6 +1,7 @@
 /// The two archives that a pack comes in, and their way into the pack's folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct PackArchive {
     /// The full path at which it waits to be unpacked.
     std::string TemporaryFile(const std::string& packFolder) const;
 };
+
+/// Room left for the player's own files, whatever a pack takes: while its archives come, and once they are
+/// unpacked.
+inline constexpr std::uint64_t PACK_SPARE_BYTES = 64 << 20;
 
 inline constexpr PackArchive IMAGES_ARCHIVE{"images", "temp.zip"};
 inline constexpr PackArchive THUMBNAILS_ARCHIVE{"thumb_c", "temp1.zip"};

@@ -135,8 +135,8 @@ private:
     /// That transfer has ended, with or without an error.
     bool _isImagesDownloaded = false, _isThumbsDownloaded = false;
     bool _isImagesError = false, _isThumbnailsError = false;
-    /// Either transfer ran out of room.
-    bool transferFilledDisk = false;
+    /// Either transfer ran out of room, or refused an answer larger than a pack may be.
+    bool transferFilledDisk = false, transferTooLarge = false;
     float imageDownloadProgress = PROGRESS_QUEUED, thumbnailDownloadProgress = PROGRESS_QUEUED;
     int downloadTries = 0;
     /// The question whether to cancel is open, and there is still a queue for it to be about.

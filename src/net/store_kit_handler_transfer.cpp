@@ -10,6 +10,7 @@
 #include "net/content_host.h"
 #include "net/pack_archives.h"
 #include "net/store_kit_handler.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 
 namespace quillory {
@@ -34,7 +35,7 @@ void QLStoreKitHandler::DownloadPack() {
     Log("DownloadPack()");
     Director().isPackDownloadRunning = true;
     _isImagesDownloaded = _isThumbsDownloaded = false;
-    _isImagesError = _isThumbnailsError = transferFilledDisk = false;
+    _isImagesError = _isThumbnailsError = transferFilledDisk = transferTooLarge = false;
     imageDownloadProgress = thumbnailDownloadProgress = PROGRESS_QUEUED;
     isDownloadingPack = true;
     platform::Device::Current().KeepAwake(true);
@@ -64,12 +65,15 @@ Task QLStoreKitHandler::DownloadArchive(Transfer transfer, PackArchive archive) 
     }
     platform::HttpRequest wanted = ContentRequest(ContentUrl(archive.HostPath(*subCatModel)));
     wanted.saveAs = archive.TemporaryFile(subCatModel->SubCatName);
+    wanted.maxBytes = platform::MAX_PACK_BYTES;
+    wanted.spareBytes = PACK_SPARE_BYTES;
     const WebRequest request(std::move(wanted));
     for (; !request->Done(); co_await NextFrame()) transfer.progress = request->Progress();
 
     transfer.isDownloaded = true;
     transfer.isError = !request->Error().empty();
     if (request->DiskFull()) transferFilledDisk = true;
+    if (request->TooLarge()) transferTooLarge = true;
     if (transfer.isError) co_return LogError("{} {}", request->Error(), request->Status());
     transfer.progress = 1;
 }
@@ -90,7 +94,9 @@ Task QLStoreKitHandler::UpdateProgressBar() {
 
 void QLStoreKitHandler::TransferFailed(float lastSample) {
     CancelDownloading();
-    if (!transferFilledDisk && lastSample <= EARLY_PROGRESS && downloadTries < MAX_RESTARTS) {
+    // An answer refused for room or for its size would be refused again.
+    const bool isRefused = transferFilledDisk || transferTooLarge;
+    if (!isRefused && lastSample <= EARLY_PROGRESS && downloadTries < MAX_RESTARTS) {
         ++downloadTries;
         return DownloadPack();
     }
@@ -126,6 +132,11 @@ Task QLStoreKitHandler::Unpack() {
         co_await UnpackPackArchives(subCatModel->SubCatName, ArchivedPictures(*subCatModel));
     } catch (const platform::FileError& failure) {
         co_return UnpackFailed(failure.what(), failure.IsDiskFull());
+    } catch (const std::exception& failure) {
+        // Memory, a thread that cannot start, a driven game's wait that ran out: it ends all the same.
+        co_return UnpackFailed(failure.what(), false);
+    } catch (...) {
+        co_return UnpackFailed("The unpacking failed", false);
     }
     UnloadUnusedAssets();
     DownloadCompletionTasks();

@@ -263,7 +263,12 @@ double PacedSeconds(const std::vector<std::string>& archives) {
 ZipUnpacking::ZipUnpacking(Order order)
     : order(std::move(order)), due(Due::In(PacedSeconds(this->order.archives))) {
     ++unpackingsUnderWay;
-    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    try {
+        thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    } catch (...) {
+        --unpackingsUnderWay;
+        throw;
+    }
 }
 
 ZipUnpacking::~ZipUnpacking() = default;

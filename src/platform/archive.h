@@ -86,6 +86,7 @@ public:
         bool removeArchives = false;
     };
 
+    /// Throws std::system_error when its thread cannot start.
     explicit ZipUnpacking(Order order);
     ~ZipUnpacking();
     ZipUnpacking(const ZipUnpacking&) = delete;

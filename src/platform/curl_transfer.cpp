@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace platform {
@@ -127,6 +129,7 @@ std::size_t CurlTransfer::OnBody(char* bytes, std::size_t, std::size_t count, vo
 void CurlTransfer::Store(std::string_view bytes) {
     if (IsSuccess(status) && !request.saveAs.empty()) {
         if (!file) file = std::make_unique<Replacement>(request.saveAs);
+        RequireRoomFor(bytes.size());
         file->Write(bytes);
     } else {
         if (body.size() + bytes.size() > MAX_BODY_IN_MEMORY)
@@ -139,6 +142,28 @@ void CurlTransfer::Store(std::string_view bytes) {
     curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
     expected = declared > 0 ? static_cast<std::size_t>(declared) : 0;
     if (expected > 0) progress = std::min(1.0F, static_cast<float>(received) / static_cast<float>(expected));
+}
+
+/// The whole body where the headers declare its length, so that one that would not fit is refused before
+/// its first byte is written; otherwise the body so far with these bytes.
+void CurlTransfer::RequireRoomFor(std::size_t bytes) {
+    curl_off_t declared = 0;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    const std::uint64_t whole = std::max<std::uint64_t>(declared > 0 ? declared : 0, received + bytes);
+    if (whole > request.maxBytes) {
+        tooLarge = true;
+        throw std::runtime_error(
+            fmt::format("The answer is larger than the {} bytes allowed", request.maxBytes));
+    }
+    const std::uint64_t needed = whole - received;
+    const std::uint64_t freeBytes = FreeSpace(std::filesystem::path(request.saveAs).parent_path());
+    if (freeBytes < needed || freeBytes - needed < request.spareBytes) {
+        throw FileError(
+            fmt::format("Cannot save \"{}\": the answer needs {} more bytes and {} left free after it, "
+                        "and the disk has {} free",
+                        request.saveAs, needed, request.spareBytes, freeBytes),
+            ENOSPC);
+    }
 }
 
 void CurlTransfer::OnFetched(CURLcode result) {

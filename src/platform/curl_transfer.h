@@ -31,6 +31,7 @@ public:
     int Status() const { return status; }
     const std::string& Error() const { return error; }
     bool DiskFull() const { return diskFull; }
+    bool TooLarge() const { return tooLarge; }
     std::string& Body() { return body; }
     /// Of a successful answer's body so far, and as many as its headers promise, 0 when they do not say.
     std::size_t Received() const { return received; }
@@ -55,6 +56,7 @@ private:
     void AddHeaders(const HttpFields& fields);
     void Follow(const std::string& location);
     void Store(std::string_view bytes);
+    void RequireRoomFor(std::size_t bytes);
     void Conclude(CURLcode result);
     void End();
     void ReleaseHandle();
@@ -79,7 +81,7 @@ private:
     int serverPort = 0, clientPort = 0;
 
     bool done = false;
-    bool diskFull = false;
+    bool diskFull = false, tooLarge = false;
     float progress = 0;
     int status = 0;
     std::string error, body;

@@ -185,6 +185,7 @@ DataFolder::DataFolder(std::string folder) : root(std::move(folder)) {
     // A folder that already holds something may be shared, like /tmp; its permissions are not ours to change.
     if (fs::is_empty(root)) fchmod(entries.Get(), S_IRWXU);
     lock = entries.Release();
+    Replacement::RemoveAbandonedDrafts(root);
 }
 
 DataFolder::~DataFolder() {

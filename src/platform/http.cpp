@@ -81,6 +81,7 @@ public:
     int Status() const override { return status; }
     const std::string& Error() const override { return error; }
     bool DiskFull() const override { return diskFull; }
+    bool TooLarge() const override { return tooLarge; }
     const std::string& Body() const override { return body; }
 
     /// Under the worker's lock. Whether the worker has got as far as the game may see at `now`, the game's
@@ -113,6 +114,7 @@ public:
         if (!exchange->ended) return false;
         error = exchange->error;
         diskFull = exchange->diskFull;
+        tooLarge = exchange->tooLarge;
         body = std::move(exchange->body);
         if (exchange->file) Commit(*std::exchange(exchange->file, nullptr));
         return done = true;
@@ -167,7 +169,7 @@ private:
     std::shared_ptr<HttpExchange> exchange;
 
     bool done = false;
-    bool diskFull = false;
+    bool diskFull = false, tooLarge = false;
     float progress = 0;
     int status = 0;
     std::string error, body;

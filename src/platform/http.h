@@ -2,6 +2,7 @@
 /// when it polls the client.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct HttpRequest {
     float stallTimeout = 0;
     /// A full path that receives the body, in place of memory. It exists only after a success.
     std::string saveAs;
+    /// With `saveAs`: the most that the body may be, and the room that it must leave free on the disk. An
+    /// answer that declares its length is judged whole before any of it is written; one that does not, as
+    /// it comes.
+    std::uint64_t maxBytes = UINT64_MAX;
+    std::uint64_t spareBytes = 0;
 };
 
 /// One exchange. Destroying it cancels it.
@@ -44,6 +50,8 @@ public:
     virtual const std::string& Error() const = 0;
     /// The error is that `saveAs` could not be written for lack of space.
     virtual bool DiskFull() const = 0;
+    /// The error is that the body would be larger than `maxBytes`.
+    virtual bool TooLarge() const = 0;
     virtual const std::string& Body() const = 0;
 };
 

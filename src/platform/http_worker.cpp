@@ -89,6 +89,7 @@ bool HttpWorker::Report() {
         if (!transfer.Done()) return false;
         exchange.error = transfer.Error();
         exchange.diskFull = transfer.DiskFull();
+        exchange.tooLarge = transfer.TooLarge();
         exchange.body = std::move(transfer.Body());
         exchange.file = transfer.TakeFile();
         return exchange.ended = true;

@@ -30,7 +30,7 @@ struct HttpExchange {
     int serverPort = 0, clientPort = 0;
     /// Then the fields below are final.
     bool ended = false;
-    bool diskFull = false;
+    bool diskFull = false, tooLarge = false;
     std::string error, body;
     /// The body saved whole but not yet in place: the one who collects it commits it.
     std::unique_ptr<Replacement> file;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -63,8 +64,31 @@ void Replacement::Commit(Durability durability) {
     if (synced) SyncFolder(folder);
 }
 
+/// "." + the name of the file that it replaces + "." + its slot + DRAFT_SUFFIX, as `ClaimDraft` names it.
 bool Replacement::IsDraft(std::string_view name) {
-    return name.starts_with('.') && name.ends_with(DRAFT_SUFFIX);
+    if (!name.starts_with('.') || !name.ends_with(DRAFT_SUFFIX)) return false;
+    name.remove_suffix(DRAFT_SUFFIX.size());
+    const std::size_t dot = name.rfind('.');
+    const std::string_view slot = name.substr(dot + 1);
+    return dot > 1 && !slot.empty() && std::ranges::all_of(slot, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void Replacement::RemoveAbandonedDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         entry != end; entry.increment(error)) {
+        if (IsDraft(entry->path().filename().native())) RemoveIfAbandoned(entry->path());
+    }
+}
+
+/// Its writer's lock is held while it is removed, so that no writer can claim it meanwhile.
+void Replacement::RemoveIfAbandoned(const std::string& draftPath) {
+    const Descriptor file(open(draftPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat kind {};
+    if (!file || fstat(file.Get(), &kind) != 0 || !S_ISREG(kind.st_mode)) return;
+    if (flock(file.Get(), LOCK_EX | LOCK_NB) == 0) unlink(draftPath.c_str());
 }
 
 }  // namespace platform

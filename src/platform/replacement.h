@@ -22,9 +22,13 @@ public:
 
     /// Whether a folder entry is an unfinished replacement, which a kill may leave behind.
     static bool IsDraft(std::string_view name);
+    /// Removes the drafts below `folder`, at any depth, that no writer holds: none is ever read back. Links
+    /// are not followed, and what cannot be removed stays.
+    static void RemoveAbandonedDrafts(const std::string& folder);
 
 private:
     bool ClaimDraft(int slot);
+    static void RemoveIfAbandoned(const std::string& draftPath);
 
     std::string path, folder, draftPath;
     int draft = -1;

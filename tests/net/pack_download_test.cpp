@@ -1,19 +1,27 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "core/constants.h"
 #include "core/model/pack.h"
 #include "core/utility.h"
 #include "engine/ui/slider.h"
+#include "net/pack_archives.h"
 #include "net/store_kit_handler.h"
 #include "online.h"
 #include "platform/archive.h"
 #include "platform/bitmap.h"
 #include "platform/crypto.h"
+#include "platform/options.h"
 #include "platform/pacing.h"
+#include "platform/replacement.h"
 #include "platform/unicode.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
 #include "support/failing_disk.h"
+#include "support/failing_threads.h"
 #include "support/menu_steps.h"
 #include "support/puzzle_steps.h"
 #include "support/small_disk.h"
@@ -562,6 +570,34 @@ TEST_F(PackDownload, OnAFullDiskAsksForRoom) {
     }
 }
 
+TEST_F(PackDownload, AnUnpackingWhoseThreadCannotStartFailsAndKeepsTheEarlierCopy) {
+    const auto board = SaveABoardInProgress();
+    const auto progress = Utility::ReadDocument("puzzleStates");
+    support::DownloadPack(player, "woodland");
+    const Files before = PackFiles("Woodland");
+    const int reported = player.Count("analytics", DIAGNOSTICS);
+    GetPack("woodland");
+    WaitForUnpacking();
+    {
+        // From the frame before the unpacking begins until its end.
+        const support::ThreadsCannotStart threadsCannotStart;
+        player.WaitUntil("the unpacking's end", [] { return !Player::Has("Blocking View"); });
+    }
+
+    EXPECT_TRUE(player.Logged("Resource temporarily unavailable"));
+    EXPECT_TRUE(Player::Sees(FAILURE) && Player::Has("Button - Retry Download"));
+    EXPECT_FALSE(Player::Has("Button - Cancel Download") || platform::ZipUnpacking::AnyUnderWay());
+    EXPECT_EQ(player.Count("analytics", DIAGNOSTICS), reported + 1);
+    EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+    EXPECT_EQ(PackFiles("Woodland"), before);
+    EXPECT_EQ(Utility::ReadDocument(BOARD), board);
+    EXPECT_EQ(Utility::ReadDocument("puzzleStates"), progress);
+
+    player.Tap("Button - Retry Download");
+    WaitToSee(COMPLETE);
+    EXPECT_EQ(PackFiles("Woodland"), before);
+}
+
 TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
     support::LocalHost host;
@@ -597,6 +633,106 @@ TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     EXPECT_TRUE(IsDownloaded("woodland"));
     player.Kill();
     support::UnmountSmallDisk(folder);
+}
+
+TEST(PackOnASmallDisk, WhoseArchiveIsLargerThanTheRoomIsRefusedBeforeItsFirstByte) {
+    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    support::LocalHost host;
+    Player player{{.settings = host.Settings()}};
+    const std::string folder = player.File("Woodland");
+    ASSERT_TRUE(support::MountSmallDisk(folder, 128));
+    support::ReachMenus(player, 120);
+    const std::uint64_t room = platform::FreeSpace(folder);
+    host.Reply(IMAGES, std::string(room + (32 << 20), 'x'));
+    std::uint64_t least = room;
+    GetPack("woodland");
+    player.WaitUntil("the popup", [&] {
+        least = std::min(least, platform::FreeSpace(folder));
+        return Player::Sees(QLConstants::DISK_FULL_ERROR);
+    });
+
+    EXPECT_TRUE(player.Logged("left free after it"));
+    EXPECT_TRUE(Player::Sees(FAILURE));
+    EXPECT_EQ(host.Requests(IMAGES).size(), 1U) << "a refusal is not tried again unasked";
+    EXPECT_GT(least, PACK_SPARE_BYTES);
+    EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
+    EXPECT_EQ(platform::FreeSpace(folder), room);
+    player.Kill();
+    support::UnmountSmallDisk(folder);
+}
+
+/// Names the folder of a game that a kill ends, in a process of its own: the test run again.
+constexpr const char* KILLED_GAME_VARIABLE = "QUILLORY_KILLED_GAME";
+
+/// Every file below the folder, by path in it, with its size; none for a missing folder.
+std::map<std::string, std::uintmax_t> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::uintmax_t> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file()) files[entry->path().lexically_relative(folder)] = entry->file_size();
+    }
+    return files;
+}
+
+std::vector<std::string> DraftsBelow(const std::string& folder) {
+    std::vector<std::string> drafts;
+    for (const auto& [path, size] : FilesBelow(folder)) {
+        if (platform::Replacement::IsDraft(std::filesystem::path(path).filename().native()))
+            drafts.push_back(path);
+    }
+    return drafts;
+}
+
+/// Gets the pack and dies, as a kill -9 has it, once half of its pictures have come. The host that holds the
+/// rest back is in another process, and so cannot tell the game's pacing that it does.
+[[noreturn]] void PlayUntilKilledDuringTheTransfer(const std::string& folder) {
+    Player player({.settings = platform::ReadSettingsFile(folder + "/settings"),
+                   .dataFolder = folder + "/data",
+                   .resultsAtOnce = true});
+    support::ReachMenus(player, 120);
+    GetPack("woodland");
+    player.WaitUntil("half of the pictures", [] { return Pack("woodland")->Progress > 0.3f; });
+    raise(SIGKILL);
+    std::abort();
+}
+
+/// Answers whether the game was killed.
+bool RunGameUntilKilled(const std::string& folder) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = "env", self = std::filesystem::read_symlink("/proc/self/exe"),
+                scratch = "TMPDIR=" + folder, role = KILLED_GAME_VARIABLE + ("=" + folder),
+                filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    char* arguments[] = {program.data(), scratch.data(), role.data(), self.data(), filter.data(), nullptr};
+    pid_t game = 0;
+    int status = 0;
+    if (posix_spawnp(&game, "env", nullptr, nullptr, arguments, environ) != 0) return false;
+    return waitpid(game, &status, 0) == game && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST(PackKilledDuringItsTransfer, LeavesNoDraftAndItsFolderAsBeforeAtTheNextLaunch) {
+    if (const char* folder = std::getenv(KILLED_GAME_VARIABLE)) PlayUntilKilledDuringTheTransfer(folder);
+    support::LocalHost host;
+    const support::TempFolder folder;
+    const std::string data = folder / "data", pack = data + "/Woodland";
+    {
+        Player player({.settings = host.Settings(), .dataFolder = data});
+        support::ReachMenus(player, 120);
+    }
+    const auto before = FilesBelow(pack);
+    std::string settings;
+    for (const auto& [name, value] : host.Settings()) settings += fmt::format("{}={}\n", name, value);
+    platform::ReplaceFile(folder / "settings", settings);
+    host.Break(IMAGES, Fault::Stalled);
+
+    ASSERT_TRUE(RunGameUntilKilled(folder.Path()));
+    ASSERT_THAT(DraftsBelow(pack), testing::Not(testing::IsEmpty())) << "the kill came during the transfer";
+    host.Mend();
+    Player player({.settings = host.Settings(), .dataFolder = data});
+    support::ReachMenus(player, 120);
+    EXPECT_THAT(DraftsBelow(data), testing::IsEmpty());
+    EXPECT_EQ(FilesBelow(pack), before);
+    EXPECT_FALSE(IsDownloaded("woodland"));
 }
 
 struct ArchiveRequest {

@@ -93,6 +93,34 @@ TEST(DataFolder, BelongsToItsOwnerAndToOneGameAtATime) {
     EXPECT_NO_THROW(DataFolder{folder / "share/game"});
 }
 
+TEST(DataFolder, RemovesTheDraftsThatAKillLeftAndNoOthers) {
+    const TempFolder folder, outside;
+    const std::string root = folder / "game";
+    const std::string deep = root + "/Woodland/thumb_s/version.txt";
+    for (const std::string& path : {root + "/puzzleStates", deep}) {
+        EXPECT_TRUE(KilledAt(RENAMING, [&] { ReplaceFile(path, std::string(FAILING_WRITE_BYTES, 'n')); }));
+    }
+    ASSERT_EQ(ListFiles(root + "/Woodland/thumb_s").size(), 0U);
+    ASSERT_TRUE(fs::exists(root + "/Woodland/thumb_s/.version.txt.0.draft"));
+    Replacement held(root + "/Profile.cloud");
+    held.Write("token");
+    ReplaceFile(outside / "elsewhere", "theirs");
+    fs::create_symlink(outside / "elsewhere", root + "/.link.0.draft");
+    const std::vector<std::string> others = {"notes.draft", ".notes.draft", ".a.b.draft", ".hidden"};
+    for (const std::string& name : others) ReplaceFile(root + "/" + name, "kept");
+
+    const DataFolder data(root);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) left.push_back(entry.path().lexically_relative(root));
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre(".Profile.cloud.0.draft", ".link.0.draft", "notes.draft",
+                                                    ".notes.draft", ".a.b.draft", ".hidden"));
+    EXPECT_EQ(ReadFile(outside / "elsewhere"), "theirs");
+    held.Commit(Durability::Synced);
+    EXPECT_EQ(ReadFile(root + "/Profile.cloud"), "token");
+}
+
 TEST(Preferences, ComeBackAsTheyWereLastSaved) {
     const TempFolder folder;
     const std::string awkward = "tab\t line\nend\n slash\\n é \0 nul\\"s;

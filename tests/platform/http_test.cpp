@@ -9,6 +9,7 @@
 #include "scoped_variable.h"
 #include "support/failing_disk.h"
 #include "support/loopback_server.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -39,11 +40,17 @@ void Serve(const httplib::Request& request, httplib::Response& answer) {
     } else if (request.path == "/cut" || request.path == "/stall") {
         SendHalf(answer, request.path == "/cut");
     } else if (request.path == "/endless") {
-        answer.set_content_provider(std::size_t{1} << 40, "text/plain",
+        // Far more than a test waits for, yet within the room of a disk that tests run on.
+        answer.set_content_provider(std::size_t{1} << 30, "text/plain",
                                     [](std::size_t, std::size_t, auto& sink) {
                                         const std::string chunk(64 << 10, 'x');
                                         return sink.write(chunk.data(), chunk.size());
                                     });
+    } else if (request.path == "/chunked") {
+        answer.set_chunked_content_provider("text/plain", [](std::size_t, auto& sink) {
+            const std::string chunk(64 << 10, 'x');
+            return sink.write(chunk.data(), chunk.size());
+        });
     } else if (request.path == "/huge") {
         answer.set_content(std::string(65 << 20, 'x'), "text/plain");
     } else {
@@ -202,6 +209,46 @@ TEST_F(HttpClient, TellsAFullDiskFromOtherFailures) {
         EXPECT_EQ(transfer->DiskFull(), fault == ENOSPC);
     }
     EXPECT_FALSE(IsFile(folder / "file"));
+}
+
+struct SavingLimits {
+    const char* name;
+    HttpRequest request;
+    bool tooLarge;
+};
+
+TEST(HttpOnASmallDisk, StopsAnAnswerAtItsLimitsAndNeverFillsTheDisk) {
+    if (!HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    constexpr std::uint64_t MEBIBYTE = 1 << 20;
+    const TempFolder folder;
+    ASSERT_TRUE(MountSmallDisk(folder / "disk", 32));
+    const LoopbackServer server(Serve);
+    const std::unique_ptr<Http> http = Http::Create();
+    const std::string file = folder / "disk/file";
+    const std::uint64_t room = FreeSpace(folder / "disk");
+    const SavingLimits rows[] = {
+        {"ALengthBeyondTheDisk", {.url = server.Url("/endless")}, false},
+        {"NoLengthAndLessRoomThanTheSpare",
+         {.url = server.Url("/chunked"), .spareBytes = room - MEBIBYTE},
+         false},
+        {"ALengthBeyondTheMost", {.url = server.Url("/endless"), .maxBytes = MEBIBYTE}, true},
+        {"NoLengthAndMoreThanTheMost", {.url = server.Url("/chunked"), .maxBytes = MEBIBYTE}, true},
+    };
+    for (SavingLimits row : rows) {
+        SCOPED_TRACE(row.name);
+        row.request.saveAs = file;
+        const auto transfer = http->Send(row.request);
+        while (!transfer->Done()) {
+            http->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(transfer->TooLarge(), row.tooLarge) << transfer->Error();
+        EXPECT_EQ(transfer->DiskFull(), !row.tooLarge) << transfer->Error();
+        EXPECT_THAT(transfer->Error(), HasSubstr(row.tooLarge ? "larger than" : "left free after it"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "disk"));
+        EXPECT_EQ(FreeSpace(folder / "disk"), room);
+    }
+    UnmountSmallDisk(folder / "disk");
 }
 
 TEST_F(HttpClient, AcceptsOnlyATrustedCertificateForTheRightName) {
