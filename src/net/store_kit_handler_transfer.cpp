@@ -12,6 +12,7 @@
 #include "net/store_kit_handler.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/pacing.h"
 
 namespace quillory {
 
@@ -132,8 +133,12 @@ Task QLStoreKitHandler::Unpack() {
         co_await UnpackPackArchives(subCatModel->SubCatName, ArchivedPictures(*subCatModel));
     } catch (const platform::FileError& failure) {
         co_return UnpackFailed(failure.what(), failure.IsDiskFull());
+    } catch (const platform::StuckWork& failure) {
+        // The attempt ends as any other failure, and the driven game still hears of its fault.
+        UnpackFailed(failure.what(), false);
+        throw;
     } catch (const std::exception& failure) {
-        // Memory, a thread that cannot start, a driven game's wait that ran out: it ends all the same.
+        // Memory, or a thread that cannot start.
         co_return UnpackFailed(failure.what(), false);
     } catch (...) {
         co_return UnpackFailed("The unpacking failed", false);

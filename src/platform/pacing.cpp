@@ -48,8 +48,7 @@ void AwaitResult(const std::function<bool()>& ready, const std::function<std::st
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     while (!ready()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error(
-                fmt::format("{} was still not done after {} s", what(), PATIENCE.count()));
+            throw StuckWork(fmt::format("{} was still not done after {} s", what(), PATIENCE.count()));
         }
         std::this_thread::sleep_for(LOOK_INTERVAL);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -44,8 +45,15 @@ private:
     double begun = 0, moment = 0;
 };
 
+/// What a driven game reports when work that it waits for is not slow but stuck: a fault of the game or of
+/// its test hosts, never of the player's device.
+class StuckWork : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// For the thread that runs the frames: returns once `ready` answers true. After a minute of real time
-/// it throws std::runtime_error with `what`, since then the work is not slow but stuck.
+/// it throws StuckWork with `what`.
 void AwaitResult(const std::function<bool()>& ready, const std::function<std::string()>& what);
 
 }  // namespace platform
