@@ -123,6 +123,7 @@ std::size_t CurlTransfer::OnHeader(char*, std::size_t, std::size_t count, void* 
 std::size_t CurlTransfer::OnBody(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     transfer.lastHeard = Time::now();
+    transfer.bodyBytes += count;
     return transfer.Try([&] { transfer.Store({bytes, count}); }) ? count : CURL_WRITEFUNC_ERROR;
 }
 
@@ -188,6 +189,7 @@ void CurlTransfer::Follow(const std::string& location) {
     ReleaseHandle();
     status = 0;
     body.clear();
+    bodyBytes = 0;
     Fetch(location);
 }
 

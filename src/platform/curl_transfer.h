@@ -36,6 +36,9 @@ public:
     /// Of a successful answer's body so far, and as many as its headers promise, 0 when they do not say.
     std::size_t Received() const { return received; }
     std::size_t Expected() const { return expected; }
+    /// Of the present answer's body so far, whatever its status: what a server that holds the answer back
+    /// counts as sent.
+    std::size_t BodyBytes() const { return bodyBytes; }
     /// Of the connection, once made, as the server sees them: its own port, and the client's.
     int ServerPort() const { return serverPort; }
     int ClientPort() const { return clientPort; }
@@ -77,7 +80,7 @@ private:
     CURL* handle = nullptr;
     curl_slist* headers = nullptr;
     std::unique_ptr<Replacement> file;
-    std::size_t received = 0, expected = 0;
+    std::size_t received = 0, expected = 0, bodyBytes = 0;
     int serverPort = 0, clientPort = 0;
 
     bool done = false;

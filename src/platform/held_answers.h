@@ -18,7 +18,8 @@ public:
     HeldAnswer(const HeldAnswer&) = delete;
     HeldAnswer& operator=(const HeldAnswer&) = delete;
 
-    /// Whether the connection's answer is held, and `received` bytes of its body are all that was sent.
+    /// Whether the connection's answer is held, and `received` bytes of its body, an error's as a success's,
+    /// are all that was sent.
     static bool HasAll(int serverPort, int clientPort, std::size_t received);
 
 private:

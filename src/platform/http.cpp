@@ -88,9 +88,7 @@ public:
     /// time. One sent before pacing began is not paced.
     bool Settled(double now) const {
         if (!pace || now <= pace->sentAt) return true;
-        const HttpExchange& seen = *exchange;
-        return seen.ended || seen.received >= pace->Allowance(now) ||
-               HeldAnswer::HasAll(seen.serverPort, seen.clientPort, seen.received);
+        return exchange->ended || exchange->received >= pace->Allowance(now) || IsHeldWhole();
     }
 
     /// Under the worker's lock, once settled. Answers whether the transfer has ended. One that ran out of
@@ -126,13 +124,15 @@ public:
     void SendNow() { exchange = session->worker.Send(*std::exchange(unsent, std::nullopt)); }
     /// Under the worker's lock, once sent. Whether the server has taken the request in: it has begun to
     /// answer, or says that it holds the answer back, or the transfer has ended.
-    bool IsAnswered() const {
-        const HttpExchange& seen = *exchange;
-        return seen.ended || seen.status > 0 ||
-               HeldAnswer::HasAll(seen.serverPort, seen.clientPort, seen.received);
-    }
+    bool IsAnswered() const { return exchange->ended || exchange->status > 0 || IsHeldWhole(); }
 
 private:
+    /// Under the worker's lock. The server holds the answer back, and what it sent before, of an error's body
+    /// as of a success's, is all here.
+    bool IsHeldWhole() const {
+        return HeldAnswer::HasAll(exchange->serverPort, exchange->clientPort, exchange->bodyBytes);
+    }
+
     static std::optional<TransferPace> PaceOf(HttpRequest& request) {
         const Pacing* pacing = Pacing::Current();
         if (!pacing) return std::nullopt;

@@ -84,6 +84,7 @@ bool HttpWorker::Report() {
         exchange.status = transfer.Status();
         exchange.received = transfer.Received();
         exchange.expected = transfer.Expected();
+        exchange.bodyBytes = transfer.BodyBytes();
         exchange.serverPort = transfer.ServerPort();
         exchange.clientPort = transfer.ClientPort();
         if (!transfer.Done()) return false;

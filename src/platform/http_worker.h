@@ -26,7 +26,7 @@ struct HttpExchange {
     float progress = 0;
     int status = 0;
     /// As CurlTransfer has them.
-    std::size_t received = 0, expected = 0;
+    std::size_t received = 0, expected = 0, bodyBytes = 0;
     int serverPort = 0, clientPort = 0;
     /// Then the fields below are final.
     bool ended = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/http.h"
+#include "platform/pacing.h"
 #include "support/local_host.h"
 #include "support/player.h"
 
@@ -12,6 +13,7 @@ namespace platform {
 namespace {
 
 using support::Fault;
+using testing::HasSubstr;
 
 TEST(PacedHttp, RequestsSentInOneFrameReachTheServerInTheOrderSent) {
     constexpr int REQUESTS = 8;
@@ -36,6 +38,37 @@ TEST(PacedHttp, RequestsSentInOneFrameReachTheServerInTheOrderSent) {
     EXPECT_EQ(transfers.front()->Status(), 500);
     for (int i = 1; i < REQUESTS; ++i) EXPECT_NE(transfers[i]->Status(), 500) << i;
 }
+
+struct HeldBack {
+    const char* name;
+    const char* path;
+    Fault fault;
+};
+
+class PacedHttpHeldBack : public testing::TestWithParam<HeldBack> {};
+
+/// The game's own limit judges an answer that the server holds back, however much of it went out first and
+/// whatever its status: the frame never waits for it.
+TEST_P(PacedHttpHeldBack, EndsAtTheGamesOwnLimit) {
+    constexpr float STALL_SECONDS = 2;
+    support::LocalHost host;
+    support::Player player({.launch = [] {}});
+    host.Break(GetParam().path, GetParam().fault);
+    const auto transfer =
+        player->device.http->Send({.url = host.FilesUrl() + GetParam().path, .stallTimeout = STALL_SECONDS});
+
+    player.WaitUntil("the game's own limit", [&] { return transfer->Done(); });
+    EXPECT_THAT(transfer->Error(), HasSubstr("timed out"));
+    EXPECT_GE(Pacing::Current()->Now(), STALL_SECONDS);
+    EXPECT_EQ(host.Requests(GetParam().path).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PacedHttpHeldBack,
+                         testing::Values(HeldBack{"HalfOfAPicture", "Banners/Autumn.jpg", Fault::Stalled},
+                                         HeldBack{"HalfOfANotFound", "Banners/Nowhere.jpg", Fault::Stalled},
+                                         HeldBack{"NothingOfANotFound", "Banners/Nowhere.jpg",
+                                                  Fault::Silent}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
