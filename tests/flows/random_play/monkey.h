@@ -90,6 +90,9 @@ private:
     const int seed;
     platform::Random random;
     Coverage& coverage;
+    /// The taps on each kind of control of this device alone, which its choices go by, so that the devices
+    /// played before it in the same run do not change its game.
+    Tally tapped;
     /// Unix milliseconds at the last launch or change of day.
     std::int64_t date;
     /// None for a device that has no server.

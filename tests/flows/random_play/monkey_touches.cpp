@@ -48,15 +48,16 @@ const Tile* NextToPlace() {
 
 }  // namespace
 
-/// The less often a kind of control was tapped, the likelier it is.
+/// The less often a kind of control was tapped on this device, the likelier it is.
 Vec2 Monkey::ChooseControl() {
     const std::vector<Target> targets = TappableTargets();
     if (targets.empty()) return AnyPoint();
     Target chosen = AnyOf(targets);
     if (const Target other = AnyOf(targets);
-        OneIn(2) && coverage.controls[KindOf(*other.object)] < coverage.controls[KindOf(*chosen.object)]) {
+        OneIn(2) && tapped[KindOf(*other.object)] < tapped[KindOf(*chosen.object)]) {
         chosen = other;
     }
+    ++tapped[KindOf(*chosen.object)];
     ++coverage.controls[KindOf(*chosen.object)];
     trail.back() += " " + chosen.object->Path();
     return chosen.point;

@@ -82,4 +82,19 @@ TEST(RandomPlay, OneSeedPlaysOneGameHoweverBusyTheMachine) {
         << (second == loaded.journal.end() ? "" : *second) << "\"";
 }
 
+/// A failure of the long form names a seed, which plays the same game alone as after the seeds before it.
+TEST(RandomPlay, ASeedPlaysOneGameWhateverWasPlayedBeforeIt) {
+    constexpr int EARLIER_SEED = 13, SEED = 14, ACTIONS = 300;
+    Coverage alone, afterAnother;
+    PlayOnNewDevice(SEED, ACTIONS, alone);
+    PlayOnNewDevice(EARLIER_SEED, ACTIONS, afterAnother);
+    afterAnother.journal.clear();
+    PlayOnNewDevice(SEED, ACTIONS, afterAnother);
+    const auto [first, second] = std::ranges::mismatch(alone.journal, afterAnother.journal);
+    EXPECT_TRUE(first == alone.journal.end() && second == afterAnother.journal.end())
+        << "Parted after " << first - alone.journal.begin() << " entries: \""
+        << (first == alone.journal.end() ? "" : *first) << "\" against \""
+        << (second == afterAnother.journal.end() ? "" : *second) << "\"";
+}
+
 }  // namespace
