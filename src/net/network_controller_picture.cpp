@@ -42,8 +42,9 @@ Task QLNetworkController::DownloadImage(std::string url) {
         LogError("{} {}", request->Error(), request->Status());
         co_return FinishImageDownload(nullptr);
     }
-    const auto picture = FetchedPicture::Decode(request->Body());
-    FinishImageDownload(picture ? &*picture : nullptr);
+    FetchedPicture picture(request->Body());
+    co_await picture;
+    FinishImageDownload(picture.IsPicture() ? &picture : nullptr);
 }
 
 void QLNetworkController::FinishImageDownload(const FetchedPicture* picture) {

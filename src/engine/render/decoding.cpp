@@ -64,7 +64,16 @@ Static<std::shared_ptr<Worker>> worker;
 }  // namespace
 
 std::shared_ptr<Decoding> Decoding::Start(std::string path) {
-    auto decoding = std::make_shared<Decoding>(std::move(path), *platform::Device::Current().display);
+    return Queue(
+        std::make_shared<Decoding>(std::move(path), "", nullptr, *platform::Device::Current().display));
+}
+
+std::shared_ptr<Decoding> Decoding::StartInMemory(std::string bytes, WithPixels withPixels) {
+    return Queue(std::make_shared<Decoding>("", std::move(bytes), std::move(withPixels),
+                                            *platform::Device::Current().display));
+}
+
+std::shared_ptr<Decoding> Decoding::Queue(std::shared_ptr<Decoding> decoding) {
     if (!*worker) worker = std::make_shared<Worker>();
     (*worker)->Add(decoding);
     return decoding;
@@ -83,13 +92,16 @@ void Decoding::TryToRun() {
 void Decoding::Run() {
     if (done) return;
     try {
-        platform::Bitmap bitmap = platform::DecodePictureOrThrow(platform::ReadFile(path).value_or(""));
+        if (!path.empty()) bytes = platform::ReadFile(path).value_or("");
+        platform::Bitmap bitmap = platform::DecodePictureOrThrow(std::exchange(bytes, {}));
+        if (withPixels) withPixels(bitmap);
         result.size = {bitmap.width, bitmap.height};
         result.surface = display.Upload(std::move(bitmap));
         result.surface->Prepare();
-    } catch (const std::exception&) {
-        result = {};
+    } catch (const std::exception& failure) {
+        result = {.failure = failure.what()};
     }
+    withPixels = nullptr;
     done = true;
 }
 

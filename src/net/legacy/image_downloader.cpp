@@ -56,8 +56,9 @@ Task QLImageDownloader::DownloadCollectionThumbnail(PackPtr pack) {
     const WebRequest transfer(StorageBucket::OfPacks().Request(pack->DirectoryURL + file));
     co_await transfer;
     if (!transfer->Error().empty()) co_return LogError("{}{}", thumbnails.errorPrefix, transfer->Error());
-    if (const auto picture = FetchedPicture::Decode(transfer->Body()))
-        picture->SaveAs(pack->SubCatName + file);
+    FetchedPicture picture(transfer->Body());
+    co_await picture;
+    if (picture.IsPicture()) picture.SaveAs(pack->SubCatName + file);
 }
 
 }  // namespace quillory
