@@ -158,12 +158,13 @@ Bitmap DecodeJpeg(std::string_view bytes) {
     ScanLimit limit;
     ReadJpegHeader(jpeg, bytes);
     jpeg.progress = &limit;
-    Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
     // Four samples a pixel either way, so ink is read into the bitmap and turned into light there.
     const bool isInk = IsInk(jpeg.jpeg_color_space);
     jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+    // A progressive JPEG is read whole here, so one that is refused never needs the room for its pixels.
+    jpeg.errors.Guard([&] { jpeg_start_decompress(&jpeg); });
+    Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
     jpeg.errors.Guard([&] {
-        jpeg_start_decompress(&jpeg);
         while (jpeg.output_scanline < jpeg.output_height) {
             JSAMPROW row = Samples(bitmap, jpeg.output_scanline);
             jpeg_read_scanlines(&jpeg, &row, 1);
