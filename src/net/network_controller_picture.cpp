@@ -38,11 +38,13 @@ Task QLNetworkController::DownloadImage(std::string url) {
     }
     const WebRequest& request = www.emplace(ContentRequest(address));
     co_await request;
+    isImageDownloaded = true;
     if (!request->Error().empty()) {
         LogError("{} {}", request->Error(), request->Status());
         co_return FinishImageDownload(nullptr);
     }
-    FetchedPicture picture(request->Body());
+    FetchedPicture picture(std::move(*www));
+    www.reset();
     co_await picture;
     FinishImageDownload(picture.IsPicture() ? &picture : nullptr);
 }

@@ -26,14 +26,21 @@ platform::HttpRequest RequestFor(const PictureAddress& address) {
 
 }  // namespace
 
-FetchedPicture::FetchedPicture(std::string bytes, Kept form) : answerBytes(bytes.size()) {
+FetchedPicture::FetchedPicture(WebRequest answer, Kept form) {
+    const auto request = std::make_shared<const WebRequest>(std::move(answer));
+    body = std::shared_ptr<const std::string>(request, &(*request)->Body());
     // A JPEG is kept as it came: encoding it again would only cost time and sharpness.
-    if (form == Kept::AsJpeg && bytes.starts_with(JPEG_SIGNATURE)) {
-        *kept = bytes;
-        decoding = Decoding::StartInMemory(std::move(bytes));
+    if (form == Kept::AsJpeg && body->starts_with(JPEG_SIGNATURE)) {
+        decoding = Decoding::StartInMemory(body);
     } else {
-        decoding = Decoding::StartInMemory(std::move(bytes), Encoding(form, kept));
+        encoded = std::make_shared<std::string>();
+        decoding = Decoding::StartInMemory(body, Encoding(form, encoded));
     }
+}
+
+FetchedPicture::~FetchedPicture() {
+    Decoding::LetGo(std::move(body));
+    if (encoded) Decoding::LetGo(std::move(encoded));
 }
 
 Wait FetchedPicture::operator co_await() const {
@@ -44,14 +51,15 @@ bool FetchedPicture::IsPicture() {
     if (decoding) {
         decoded = std::exchange(decoding, nullptr)->Finish();
         if (!decoded.surface)
-            LogError("Cannot decode a picture of {} bytes: {}", answerBytes, decoded.failure);
+            LogError("Cannot decode a picture of {} bytes: {}", body->size(), decoded.failure);
     }
     return decoded.surface != nullptr;
 }
 
 bool FetchedPicture::SaveAs(const std::string& path) const {
     try {
-        platform::ReplaceFile(Utility::FullPath(path), *kept, platform::Durability::Cached);
+        platform::ReplaceFile(Utility::FullPath(path), encoded ? *encoded : *body,
+                              platform::Durability::Cached);
         return true;
     } catch (const platform::FileError& failure) {
         LogError("{}", failure.what());
@@ -124,14 +132,14 @@ Task PictureFetch::Download(Order order) {
         co_await CloudLogicManager::Instance()->CheckAccessToken();
         if (!CloudLogicManager::HasValidToken()) co_return;
     }
-    const WebRequest request(RequestFor(order.address));
+    WebRequest request(RequestFor(order.address));
     co_await request;
     if (!request->Error().empty()) {
         LogError("{} {}", request->Error(), request->Status());
         co_return;
     }
 
-    FetchedPicture picture(request->Body());
+    FetchedPicture picture(std::move(request));
     co_await picture;
     if (!picture.IsPicture()) co_return;
     if (order.onArrival) order.onArrival();

@@ -11,6 +11,7 @@
 #include "engine/render/decoding.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/web_request.h"
 
 namespace quillory {
 
@@ -22,7 +23,13 @@ public:
     /// The form of its cached file.
     enum class Kept { AsJpeg, AsPng };
 
-    explicit FetchedPicture(std::string bytes, Kept form = Kept::AsJpeg);
+    /// Takes a request that is done and succeeded. Its body is read where it lies, by the workers, so that
+    /// the frame copies nothing; the request goes when the last of them lets it go.
+    explicit FetchedPicture(WebRequest answer, Kept form = Kept::AsJpeg);
+    /// The workers let go of the body and its other form.
+    ~FetchedPicture();
+    FetchedPicture(const FetchedPicture&) = delete;
+    FetchedPicture& operator=(const FetchedPicture&) = delete;
 
     Wait operator co_await() const;
     /// Once awaited. A false answer has been logged with its reason.
@@ -37,9 +44,9 @@ public:
     TexturePtr TakeTexture(const std::string& savedAs = {});
 
 private:
-    std::size_t answerBytes;
-    /// The file's bytes, which a worker writes before the decoding is done when they are not the answer's.
-    std::shared_ptr<std::string> kept = std::make_shared<std::string>();
+    std::shared_ptr<const std::string> body;
+    /// Written by a worker before the decoding is done, where the file is not to hold the body as it came.
+    std::shared_ptr<std::string> encoded;
     std::shared_ptr<Decoding> decoding;
     Decoding::Result decoded;
 };

@@ -30,14 +30,20 @@ public:
 
     /// Joins the worker's queue, and leaves it again if it is dropped before its turn.
     static std::shared_ptr<Decoding> Start(std::string path);
-    /// The same for the bytes of a JPEG or PNG.
-    static std::shared_ptr<Decoding> StartInMemory(std::string bytes, WithPixels withPixels = nullptr);
+    /// The same for the bytes of a JPEG or PNG, which the worker reads where they lie and then lets go.
+    static std::shared_ptr<Decoding> StartInMemory(std::shared_ptr<const std::string> bytes,
+                                                   WithPixels withPixels = nullptr);
 
-    Decoding(std::string path, std::string bytes, WithPixels withPixels, platform::Display& display)
+    Decoding(std::string path, std::shared_ptr<const std::string> bytes, WithPixels withPixels,
+             platform::Display& display)
         : path(std::move(path)),
           bytes(std::move(bytes)),
           withPixels(std::move(withPixels)),
           display(display) {}
+
+    /// Has a worker let go of what `held` keeps alive. Freeing a large buffer can wait for a worker's own
+    /// allocations to end, which the frame must not.
+    static void LetGo(std::shared_ptr<const void> held);
 
     /// Whether `Finish` need not wait. A driven game answers so from the next frame on, when `Finish` may
     /// still decode the picture itself, so that the frame that takes it in does not hang on the workers.
@@ -51,9 +57,9 @@ private:
     static std::shared_ptr<Decoding> Queue(std::shared_ptr<Decoding> decoding);
     void Run();
 
-    /// Empty for a picture in memory.
+    /// Empty for a picture in memory, and otherwise none.
     const std::string path;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     WithPixels withPixels;
     platform::Display& display;
     std::mutex running;

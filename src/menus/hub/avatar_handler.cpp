@@ -33,12 +33,12 @@ void QLAvatarHandler::SetFBImage(const std::string& imageName, const std::string
 
 /// The address is the social service's, so the request carries none of the game's credentials.
 Task QLAvatarHandler::SaveFacebookImageToDirectory(std::string imageName, std::string url) {
-    const WebRequest request({.url = std::move(url), .timeout = TIMEOUT_SECONDS});
+    WebRequest request({.url = std::move(url), .timeout = TIMEOUT_SECONDS});
     co_await request;
     _indicator->SetActive(false);
     if (!request->Error().empty())
         co_return LogError("The avatar could not be fetched: {}", request->Error());
-    FetchedPicture photo(request->Body(), FetchedPicture::Kept::AsPng);
+    FetchedPicture photo(std::move(request), FetchedPicture::Kept::AsPng);
     co_await photo;
     if (photo.IsPicture() && photo.SaveAs(imageName)) _image->SetTexture(photo.TakeTexture(imageName));
 }

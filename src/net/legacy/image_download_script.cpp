@@ -8,10 +8,10 @@
 namespace quillory {
 
 Task ImageDownloadScript::DownloadImage() {
-    const WebRequest transfer({.url = imageURL, .stallTimeout = STALL_SECONDS});
+    WebRequest transfer({.url = imageURL, .stallTimeout = STALL_SECONDS});
     co_await transfer;
     if (!transfer->Error().empty()) co_return;
-    FetchedPicture picture(transfer->Body());
+    FetchedPicture picture(std::move(transfer));
     co_await picture;
     if (!picture.IsPicture()) co_return;
     if (Object* indicator = Owner().FindChild("ActivityIndictor")) indicator->SetActive(false);

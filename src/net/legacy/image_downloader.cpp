@@ -53,10 +53,10 @@ Task QLImageDownloader::DownloadArchive(Archive& archive, std::string key, std::
 
 Task QLImageDownloader::DownloadCollectionThumbnail(PackPtr pack) {
     const std::string file = std::string("/") + QLConstants::COLLECTION_THUMBNAIL;
-    const WebRequest transfer(StorageBucket::OfPacks().Request(pack->DirectoryURL + file));
+    WebRequest transfer(StorageBucket::OfPacks().Request(pack->DirectoryURL + file));
     co_await transfer;
     if (!transfer->Error().empty()) co_return LogError("{}{}", thumbnails.errorPrefix, transfer->Error());
-    FetchedPicture picture(transfer->Body());
+    FetchedPicture picture(std::move(transfer));
     co_await picture;
     if (picture.IsPicture()) picture.SaveAs(pack->SubCatName + file);
 }
