@@ -38,12 +38,15 @@ Task QLNetworkController::DownloadImage(std::string url) {
     }
     const WebRequest& request = www.emplace(ContentRequest(address));
     co_await request;
+    isImageDownloaded = true;
     if (!request->Error().empty()) {
         LogError("{} {}", request->Error(), request->Status());
         co_return FinishImageDownload(nullptr);
     }
-    const auto picture = FetchedPicture::Decode(request->Body());
-    FinishImageDownload(picture ? &*picture : nullptr);
+    FetchedPicture picture(std::move(*www));
+    www.reset();
+    co_await picture;
+    FinishImageDownload(picture.IsPicture() ? &picture : nullptr);
 }
 
 void QLNetworkController::FinishImageDownload(const FetchedPicture* picture) {

@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 
-Static<std::uint64_t> frameOfLastDecode;
-
-/// A screenful of answers tends to arrive together; decoding one a frame keeps scrolling smooth.
-bool TakeTurnToDecode() {
-    return std::exchange(*frameOfLastDecode, Time().frame) != Time().frame;
+/// On the worker, from the pixels: encoding them costs as much as decoding did.
+Decoding::WithPixels Encoding(FetchedPicture::Kept form, std::shared_ptr<std::string> into) {
+    if (form == FetchedPicture::Kept::AsPng)
+        return [into](const platform::Bitmap& pixels) { *into = platform::EncodePng(pixels); };
+    return [into](const platform::Bitmap& pixels) { *into = platform::EncodeJpeg(pixels); };
 }
 
 platform::HttpRequest RequestFor(const PictureAddress& address) {
@@ -26,25 +26,49 @@ platform::HttpRequest RequestFor(const PictureAddress& address) {
 
 }  // namespace
 
-std::optional<FetchedPicture> FetchedPicture::Decode(std::string bytes) {
-    auto pixels = platform::DecodePicture(bytes);
-    if (!pixels) return std::nullopt;
-    FetchedPicture picture;
-    picture.bytes = std::move(bytes);
-    picture.pixels = std::move(*pixels);
-    return picture;
+FetchedPicture::FetchedPicture(WebRequest answer, Kept form) {
+    const auto request = std::make_shared<const WebRequest>(std::move(answer));
+    body = std::shared_ptr<const std::string>(request, &(*request)->Body());
+    // A JPEG is kept as it came: encoding it again would only cost time and sharpness.
+    if (form == Kept::AsJpeg && body->starts_with(JPEG_SIGNATURE)) {
+        decoding = Decoding::StartInMemory(body);
+    } else {
+        encoded = std::make_shared<std::string>();
+        decoding = Decoding::StartInMemory(body, Encoding(form, encoded));
+    }
+}
+
+FetchedPicture::~FetchedPicture() {
+    Decoding::LetGo(std::move(body));
+    if (encoded) Decoding::LetGo(std::move(encoded));
+}
+
+Wait FetchedPicture::operator co_await() const {
+    return Until([pending = decoding.get()] { return !pending || pending->IsDone(); });
+}
+
+bool FetchedPicture::IsPicture() {
+    if (decoding) {
+        decoded = std::exchange(decoding, nullptr)->Finish();
+        if (!decoded.surface)
+            LogError("Cannot decode a picture of {} bytes: {}", body->size(), decoded.failure);
+    }
+    return decoded.surface != nullptr;
 }
 
 bool FetchedPicture::SaveAs(const std::string& path) const {
     try {
-        // A JPEG is kept as it came: encoding it again would only cost time and sharpness.
-        const std::string jpeg = bytes.starts_with(JPEG_SIGNATURE) ? bytes : platform::EncodeJpeg(pixels);
-        platform::ReplaceFile(Utility::FullPath(path), jpeg, platform::Durability::Cached);
+        platform::ReplaceFile(Utility::FullPath(path), encoded ? *encoded : *body,
+                              platform::Durability::Cached);
         return true;
     } catch (const platform::FileError& failure) {
         LogError("{}", failure.what());
         return false;
     }
+}
+
+TexturePtr FetchedPicture::TakeTexture(const std::string& savedAs) {
+    return Texture::FromDecoded(std::move(decoded), savedAs.empty() ? "" : Utility::FullPath(savedAs));
 }
 
 PictureAddress PictureAddress::OnContentHost(const std::string& path) {
@@ -108,21 +132,21 @@ Task PictureFetch::Download(Order order) {
         co_await CloudLogicManager::Instance()->CheckAccessToken();
         if (!CloudLogicManager::HasValidToken()) co_return;
     }
-    const WebRequest request(RequestFor(order.address));
+    WebRequest request(RequestFor(order.address));
     co_await request;
     if (!request->Error().empty()) {
         LogError("{} {}", request->Error(), request->Status());
         co_return;
     }
 
-    while (!TakeTurnToDecode()) co_await NextFrame();
-    const auto picture = FetchedPicture::Decode(request->Body());
-    if (!picture) co_return;
+    FetchedPicture picture(std::move(request));
+    co_await picture;
+    if (!picture.IsPicture()) co_return;
     if (order.onArrival) order.onArrival();
     // Drawn from its file, a picture can be dropped from memory while it is far out of view.
-    const bool isCached = picture->SaveAs(order.cachePath);
+    const bool isCached = picture.SaveAs(order.cachePath);
     if (countAtStart != unseenCount) co_return;
-    Show(isCached ? Utility::RetriveImageTexture(order.cachePath) : Texture::From(picture->Pixels()), false);
+    Show(picture.TakeTexture(isCached ? order.cachePath : ""), false);
 }
 
 }  // namespace quillory

@@ -8,22 +8,47 @@
 
 #include "core/prelude.h"
 #include "engine/engine.h"
+#include "engine/render/decoding.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/web_request.h"
 
 namespace quillory {
 
-/// An answer that is known to decode.
+/// An answer decoded and made ready to paint on the decoding workers, never on the frame loop, within the
+/// limits of any picture. `co_await` it, then ask whether it `IsPicture`. Dropped before then, it shows
+/// nothing and the workers let it go.
 class FetchedPicture {
 public:
-    static std::optional<FetchedPicture> Decode(std::string bytes);
+    /// The form of its cached file.
+    enum class Kept { AsJpeg, AsPng };
 
-    const platform::Bitmap& Pixels() const { return pixels; }
-    /// Replaces the file with this picture as JPEG. A failure is logged and leaves the old file.
+    /// Takes a request that is done and succeeded. Its body is read where it lies, by the workers, so that
+    /// the frame copies nothing; the request goes when the last of them lets it go.
+    explicit FetchedPicture(WebRequest answer, Kept form = Kept::AsJpeg);
+    /// The workers let go of the body and its other form.
+    ~FetchedPicture();
+    FetchedPicture(const FetchedPicture&) = delete;
+    FetchedPicture& operator=(const FetchedPicture&) = delete;
+
+    Wait operator co_await() const;
+    /// Once awaited. A false answer has been logged with its reason.
+    bool IsPicture();
+
+    /// In pixels, once it is a picture.
+    Vec2 Size() const { return decoded.size; }
+    /// Replaces the file with this picture in its kept form. A failure is logged and leaves the old file.
     bool SaveAs(const std::string& path) const;
+    /// Takes the picture made ready, once. Given the file that it was saved as, it may be dropped while far
+    /// out of view, and is then drawn from there.
+    TexturePtr TakeTexture(const std::string& savedAs = {});
 
 private:
-    std::string bytes;
-    platform::Bitmap pixels;
+    std::shared_ptr<const std::string> body;
+    /// Written by a worker before the decoding is done, where the file is not to hold the body as it came.
+    std::shared_ptr<std::string> encoded;
+    std::shared_ptr<Decoding> decoding;
+    Decoding::Result decoded;
 };
 
 /// Where a picture comes from.

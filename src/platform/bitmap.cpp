@@ -84,6 +84,15 @@ public:
         calls();
     }
 
+    /// Ends the guarded calls with a reason of our own, formatted where nothing needs destroying.
+    template <class... Args>
+    static void Refuse(j_common_ptr codec, fmt::format_string<Args...> reason, Args&&... args) {
+        auto& errors = static_cast<JpegErrors&>(*codec->err);
+        *fmt::format_to_n(errors.text, sizeof errors.text - 1, reason, std::forward<Args>(args)...).out =
+            '\0';
+        std::longjmp(errors.escape, 1);
+    }
+
 private:
     static void Fail(j_common_ptr codec) {
         auto& errors = static_cast<JpegErrors&>(*codec->err);
@@ -101,6 +110,20 @@ struct Jpeg : Codec {
     ~Jpeg() { jpeg_destroy(reinterpret_cast<j_common_ptr>(static_cast<Codec*>(this))); }
 
     JpegErrors errors;
+};
+
+/// libjpeg asks it between the rows that it reads, and so before it reads a scan beyond the limit.
+class ScanLimit : public jpeg_progress_mgr {
+public:
+    ScanLimit() : jpeg_progress_mgr{} { progress_monitor = Check; }
+
+private:
+    static void Check(j_common_ptr codec) {
+        if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number <= MAX_JPEG_SCANS) return;
+        JpegErrors::Refuse(
+            codec, "it has more than {} scans, more than encoders write; save it again as an ordinary JPEG",
+            MAX_JPEG_SCANS);
+    }
 };
 
 JSAMPROW Samples(const Bitmap& bitmap, JDIMENSION y) {
@@ -132,13 +155,16 @@ void InkToLight(Pixel& pixel) {
 
 Bitmap DecodeJpeg(std::string_view bytes) {
     Jpeg<jpeg_decompress_struct> jpeg;
+    ScanLimit limit;
     ReadJpegHeader(jpeg, bytes);
-    Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
+    jpeg.progress = &limit;
     // Four samples a pixel either way, so ink is read into the bitmap and turned into light there.
     const bool isInk = IsInk(jpeg.jpeg_color_space);
     jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+    // A progressive JPEG is read whole here, so one that is refused never needs the room for its pixels.
+    jpeg.errors.Guard([&] { jpeg_start_decompress(&jpeg); });
+    Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
     jpeg.errors.Guard([&] {
-        jpeg_start_decompress(&jpeg);
         while (jpeg.output_scanline < jpeg.output_height) {
             JSAMPROW row = Samples(bitmap, jpeg.output_scanline);
             jpeg_read_scanlines(&jpeg, &row, 1);

@@ -15,6 +15,11 @@ inline constexpr std::uint64_t MAX_PICTURE_PIXELS = 36'000'000;
 /// No file of a picture within those limits is larger: its pixels written out at four bytes each, with room
 /// to spare for what a file carries besides them.
 inline constexpr std::uint64_t MAX_PICTURE_FILE_BYTES = MAX_PICTURE_PIXELS * 4 + (16 << 20);
+/// The most scans of a JPEG that is decoded. Each scan costs a pass over the whole picture, some 3 to 7 ms at
+/// the largest size, and a progressive file may hold thousands, each refining one coefficient of one colour
+/// by a bit. Encoders write 10 for colour, 6 for grey and 18 for print colours: this leaves room for any of
+/// them, and costs a picture no more than a tenth of a second or two beyond what theirs would.
+inline constexpr int MAX_JPEG_SCANS = 32;
 /// No pack of pictures is larger, its thumbnails included.
 inline constexpr std::uint64_t MAX_PACK_BYTES = std::uint64_t{1} << 30;
 

@@ -95,7 +95,7 @@ TEST_F(SocialConnect, ASuccessShowsThePhotoAndRetiresBothButtons) {
     ConnectAndHear(Success());
     EXPECT_TRUE(Player::Sees("HURRAY") && Player::Sees("Welcome"));
     EXPECT_TRUE(ShowsPhoto());
-    EXPECT_TRUE(platform::ReadFile(player.File("FB.png")));
+    EXPECT_TRUE(platform::ReadFile(player.File("FB.png")).value_or("").starts_with("\x89PNG"));
     EXPECT_EQ(host.Requests("me.png").at(0).Header("x-api-key"), "");
     player.TapText("OK");
     player->Wait(1);

@@ -20,6 +20,7 @@
 #include "platform/unicode.h"
 #include "store/shop_subcategory.h"
 #include "store/shop_view_controller.h"
+#include "support/costly_jpeg.h"
 #include "support/failing_disk.h"
 #include "support/failing_threads.h"
 #include "support/menu_steps.h"
@@ -334,6 +335,15 @@ std::string JpegWithGarbledScans(std::string jpeg) {
     return jpeg;
 }
 
+/// Whole and valid, but in as many scans as its reader will read and more.
+std::string JpegInMoreScansThanEncodersWrite(int scans) {
+    platform::Bitmap bitmap(320, 240);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y) = {std::uint8_t(x), std::uint8_t(y), 90, 255};
+    }
+    return support::JpegInScans(bitmap, scans);
+}
+
 /// One-byte files that the pack does not list.
 std::string WithUnlistedFiles(Files files, int count) {
     for (int i = 0; i < count; ++i) files[fmt::format("images/extra/{}", i)] = "x";
@@ -392,6 +402,12 @@ std::vector<HostileArchive> HostileArchives(const std::string& outside) {
                  [](Files& files) { files["images/2.jpg"] = JpegWithGarbledScans(files["images/2.jpg"]); })},
         {"APngWithABadChecksum", IMAGES,
          changed(pictures, [](Files& files) { files["images/1.jpg"] = PngWithABadChecksum(); })},
+        {"TwoJpegsInMoreScansThanEncodersWrite", IMAGES,
+         changed(pictures,
+                 [](Files& files) {
+                     files["images/2.jpg"] = JpegInMoreScansThanEncodersWrite(platform::MAX_JPEG_SCANS + 1);
+                     files["images/5.jpg"] = JpegInMoreScansThanEncodersWrite(support::MOST_SCANS);
+                 })},
         {"AThumbnailWithGarbledScans", THUMBNAILS,
          changed(
              thumbnails,
@@ -485,9 +501,9 @@ TEST_F(PackDownload, TheIssuesOfAFirstGetByTouchEndInThePackAloneOrInAFailure) {
     const int recommendations = platform::IsFile(player.File("RecommendedPacks")) ? 0 : 1;
     const int packFiles = static_cast<int>(TrueEntries(IMAGES).size() + TrueEntries(THUMBNAILS).size());
     // The archives with which the fault was found, each served at a player's first get of the pack.
-    const std::string ISSUES[] = {"FortyUnlistedEntriesOf20MB", "TwentyThousandUnlistedBytes",
+    const std::string ISSUES[] = {"FortyUnlistedEntriesOf20MB",    "TwentyThousandUnlistedBytes",
                                   "AHundredThousandUnlistedBytes", "AJpegWithGarbledScans",
-                                  "APngWithABadChecksum"};
+                                  "APngWithABadChecksum",          "TwoJpegsInMoreScansThanEncodersWrite"};
     const support::TempFolder outside;
     for (const HostileArchive& archive : HostileArchives(outside.Path())) {
         const std::string name = archive.name;

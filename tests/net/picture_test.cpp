@@ -1,6 +1,7 @@
 #include "net/network_controller.h"
 #include "net/picture_fetch.h"
 #include "online.h"
+#include "support/costly_jpeg.h"
 
 namespace quillory {
 namespace {
@@ -10,7 +11,7 @@ const std::string WOODLAND = "Packs/Woodland/thumb_s/0.jpg", SKIES = "Packs/Skie
 class Observer : public Component, public IQLDailyFreeImageDelegate {
 public:
     void ImageDownloadSuccess(const FetchedPicture& picture) override {
-        widths.push_back(picture.Pixels().width);
+        widths.push_back(static_cast<int>(picture.Size().x));
     }
     void ImageDownloadFailed() override { widths.push_back(FAILED); }
     void UpdateDownloadProgress(float sample) override { progress.push_back(sample); }
@@ -152,6 +153,19 @@ TEST_F(Pictures, ReportProgressWhileSlowAndGiveWayToTheNext) {
     WaitForOutcome();
     EXPECT_THAT(observer->widths, testing::ElementsAre(675));
     EXPECT_EQ(observer->progress.size(), 1u);
+}
+
+TEST_F(Pictures, InMoreScansThanEncodersWriteFailOnceAndLeaveTheCacheAlone) {
+    platform::ReplaceFile(player.File("Cache/tile.jpg"), "earlier");
+    host.Reply(WOODLAND, support::JpegInScans(platform::Bitmap(64, 48), platform::MAX_JPEG_SCANS + 1));
+    Download(WOODLAND);
+    Fetch(PictureAddress::OnContentHost(WOODLAND));
+    WaitForTile();
+    WaitForOutcome();
+    EXPECT_THAT(observer->widths, testing::ElementsAre(Observer::FAILED));
+    EXPECT_EQ(arrivals, 0);
+    EXPECT_TRUE(Player::Has("Tile/Spinner"));
+    EXPECT_EQ(Stored("Cache/tile.jpg"), "earlier");
 }
 
 struct PictureRequest {

@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 #include "platform/log.h"
+#include "support/costly_jpeg.h"
 
 namespace platform {
 namespace {
@@ -145,6 +146,25 @@ TEST(Pictures, ThatAreDamagedFailWithOneLoggedError) {
         }
         RedirectLog({});
         EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(reason)));
+    }
+}
+
+TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
+    const Bitmap picture = Gradient(48, 40);
+    const std::pair<int, bool> cases[] = {
+        {1, true}, {MAX_JPEG_SCANS, true}, {MAX_JPEG_SCANS + 1, false}, {support::MOST_SCANS, false}};
+    for (const auto& [scans, isRead] : cases) {
+        SCOPED_TRACE(scans);
+        const std::string jpeg = support::JpegInScans(picture, scans);
+        // Its header and its ending are those of any JPEG.
+        EXPECT_NO_THROW(CheckPicture(jpeg));
+        if (isRead) {
+            EXPECT_EQ(DecodePictureOrThrow(jpeg).width, 48);
+        } else {
+            EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            testing::HasSubstr(fmt::format("more than {} scans", MAX_JPEG_SCANS))));
+        }
     }
 }
 

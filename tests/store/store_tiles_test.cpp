@@ -3,6 +3,7 @@
 #include "core/utility.h"
 #include "engine/ui/image.h"
 #include "storefront.h"
+#include "support/costly_jpeg.h"
 
 namespace quillory {
 namespace {
@@ -88,6 +89,28 @@ TEST_F(StoreTiles, AnAnswerThatIsNoPictureIsNotCachedAndIsFetchedAgain) {
         return Utility::IsPicturePresent("Shop/owls.jpg") && Utility::IsPicturePresent("Promotion/owls.jpg");
     });
     EXPECT_TRUE(TileOf(player, "owls").image->GetTexture());
+}
+
+TEST_F(StoreTiles, PicturesInMoreScansThanEncodersWriteAreNotShownNorCached) {
+    AddCategory("Free", {MakePack("owls"), MakePack("larks", {{"thumbURL", "costly"}})});
+    AddBanner("owls");
+    platform::Bitmap picture(200, 150);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            picture.At(x, y) = {std::uint8_t(x), std::uint8_t(y), 90, 255};
+    }
+    host.Reply("costly", JpegInScans(picture, platform::MAX_JPEG_SCANS + 1));
+    host.Reply("Banners/", JpegInScans(picture, MOST_SCANS));
+    Player& player = Enter();
+    player.WaitUntil("the tiles' pictures", [&] {
+        return !host.Requests("costly").empty() && Utility::IsPicturePresent("Shop/owls.jpg");
+    });
+    player->Wait(1);
+
+    EXPECT_TRUE(TileOf(player, "owls").image->GetTexture());
+    EXPECT_FALSE(TileOf(player, "larks").image->GetTexture());
+    EXPECT_FALSE(Utility::IsFileExistInDocumentDirectory("Shop/larks.jpg"));
+    EXPECT_FALSE(Utility::IsFileExistInDocumentDirectory("Promotion/owls.jpg"));
 }
 
 TEST_F(StoreTiles, PicturesAreFetchedOnceUntilTheirVersionChanges) {

@@ -23,16 +23,29 @@ public:
         added.notify_one();
     }
 
+    void LetGo(std::shared_ptr<const void> held) {
+        const std::scoped_lock lock(mutex);
+        unwanted.push_back(std::move(held));
+        added.notify_one();
+    }
+
 private:
     void Work(const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            if (const auto decoding = AwaitNext(stop)) decoding->TryToRun();
+            std::shared_ptr<const void> held;
+            if (const auto decoding = AwaitNext(stop, held)) decoding->TryToRun();
         }
     }
 
-    std::shared_ptr<Decoding> AwaitNext(const std::stop_token& stop) {
+    /// Or else hands over something to let go of, outside the lock.
+    std::shared_ptr<Decoding> AwaitNext(const std::stop_token& stop, std::shared_ptr<const void>& held) {
         std::unique_lock lock(mutex);
-        if (!added.wait(lock, stop, [this] { return !queue.empty(); })) return nullptr;
+        if (!added.wait(lock, stop, [this] { return !queue.empty() || !unwanted.empty(); })) return nullptr;
+        if (!unwanted.empty()) {
+            held = std::move(unwanted.front());
+            unwanted.pop_front();
+            return nullptr;
+        }
         auto next = queue.front().lock();
         queue.pop_front();
         return next;
@@ -54,6 +67,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any added;
     std::deque<std::weak_ptr<Decoding>> queue;
+    std::deque<std::shared_ptr<const void>> unwanted;
     /// Last, so that they are joined before the rest goes.
     std::vector<std::jthread> threads = StartThreads(*this);
 };
@@ -64,10 +78,25 @@ Static<std::shared_ptr<Worker>> worker;
 }  // namespace
 
 std::shared_ptr<Decoding> Decoding::Start(std::string path) {
-    auto decoding = std::make_shared<Decoding>(std::move(path), *platform::Device::Current().display);
+    return Queue(
+        std::make_shared<Decoding>(std::move(path), nullptr, nullptr, *platform::Device::Current().display));
+}
+
+std::shared_ptr<Decoding> Decoding::StartInMemory(std::shared_ptr<const std::string> bytes,
+                                                  WithPixels withPixels) {
+    return Queue(std::make_shared<Decoding>("", std::move(bytes), std::move(withPixels),
+                                            *platform::Device::Current().display));
+}
+
+std::shared_ptr<Decoding> Decoding::Queue(std::shared_ptr<Decoding> decoding) {
     if (!*worker) worker = std::make_shared<Worker>();
     (*worker)->Add(decoding);
     return decoding;
+}
+
+void Decoding::LetGo(std::shared_ptr<const void> held) {
+    // Without workers, as when the game is torn down, there is no frame to spare.
+    if (*worker) (*worker)->LetGo(std::move(held));
 }
 
 Decoding::Result Decoding::Finish() {
@@ -83,13 +112,17 @@ void Decoding::TryToRun() {
 void Decoding::Run() {
     if (done) return;
     try {
-        platform::Bitmap bitmap = platform::DecodePictureOrThrow(platform::ReadFile(path).value_or(""));
+        const std::string file = bytes ? "" : platform::ReadFile(path).value_or("");
+        platform::Bitmap bitmap = platform::DecodePictureOrThrow(bytes ? *bytes : file);
+        if (withPixels) withPixels(bitmap);
         result.size = {bitmap.width, bitmap.height};
         result.surface = display.Upload(std::move(bitmap));
         result.surface->Prepare();
-    } catch (const std::exception&) {
-        result = {};
+    } catch (const std::exception& failure) {
+        result = {.failure = failure.what()};
     }
+    bytes.reset();
+    withPixels = nullptr;
     done = true;
 }
 

@@ -62,6 +62,12 @@ TexturePtr Texture::FromFile(const std::string& path) {
     return texture;
 }
 
+TexturePtr Texture::FromDecoded(Decoding::Result decoded, const std::string& path) {
+    TexturePtr texture = path.empty() ? std::make_shared<Texture>(nullptr) : FromFile(path);
+    texture->TakeDecoded(std::move(decoded));
+    return texture;
+}
+
 TexturePtr Texture::Shared(const std::string& key, const Loader& load) {
     TexturePtr& texture = (*shared)[key];
     if (!texture) texture = Lazy(load);
@@ -97,10 +103,14 @@ void Texture::FinishDecoding() {
     Decoding::Result decoded = std::exchange(decoding, nullptr)->Finish();
     // The loader tries a bad file again when it is shown, and reports it then.
     if (!decoded.surface) return file.clear();
+    TakeDecoded(std::move(decoded));
+}
+
+void Texture::TakeDecoded(Decoding::Result decoded) {
     surface = std::move(decoded.surface);
     size = decoded.size;
     serial = ++lastSerial;
-    CountAsLoaded();
+    if (load) CountAsLoaded();
 }
 
 void Texture::CountAsLoaded() {

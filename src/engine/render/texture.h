@@ -8,15 +8,11 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/render/decoding.h"
 #include "platform/bitmap.h"
-
-namespace platform {
-class Surface;
-}
 
 namespace engine {
 
-class Decoding;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -30,6 +26,9 @@ public:
     static TexturePtr Lazy(Loader load);
     /// A lazy texture of a JPEG or PNG file, which can be decoded ahead.
     static TexturePtr FromFile(const std::string& path);
+    /// A picture that a worker has made ready, which must have a surface. With a path, it is lazy once
+    /// loaded: it may be dropped, and is then decoded again from that file, which holds the same picture.
+    static TexturePtr FromDecoded(Decoding::Result decoded, const std::string& path = {});
     /// A lazy texture that everyone who asks for the same key shares.
     static TexturePtr Shared(const std::string& key, const Loader& load);
     /// A built-in picture, like "art/mark.png".
@@ -58,6 +57,7 @@ public:
 private:
     void Take(platform::Bitmap bitmap);
     void FinishDecoding();
+    void TakeDecoded(Decoding::Result decoded);
     void CountAsLoaded();
     void Unload();
     std::size_t Bytes() const;

@@ -5,6 +5,7 @@
 #include "core/utility.h"
 #include "engine/web_request.h"
 #include "net/network_controller.h"
+#include "net/picture_fetch.h"
 
 namespace quillory {
 
@@ -32,15 +33,14 @@ void QLAvatarHandler::SetFBImage(const std::string& imageName, const std::string
 
 /// The address is the social service's, so the request carries none of the game's credentials.
 Task QLAvatarHandler::SaveFacebookImageToDirectory(std::string imageName, std::string url) {
-    const WebRequest request({.url = std::move(url), .timeout = TIMEOUT_SECONDS});
+    WebRequest request({.url = std::move(url), .timeout = TIMEOUT_SECONDS});
     co_await request;
     _indicator->SetActive(false);
-    if (!request->Error().empty()) {
-        LogError("The avatar could not be fetched: {}", request->Error());
-    } else if (const auto photo = platform::DecodePicture(request->Body())) {
-        Utility::SaveTextureToFile(*photo, imageName);
-        Show(imageName);
-    }
+    if (!request->Error().empty())
+        co_return LogError("The avatar could not be fetched: {}", request->Error());
+    FetchedPicture photo(std::move(request), FetchedPicture::Kept::AsPng);
+    co_await photo;
+    if (photo.IsPicture() && photo.SaveAs(imageName)) _image->SetTexture(photo.TakeTexture(imageName));
 }
 
 void QLAvatarHandler::Show(const std::string& imageName) {

@@ -8,12 +8,14 @@
 namespace quillory {
 
 Task ImageDownloadScript::DownloadImage() {
-    const WebRequest transfer({.url = imageURL, .stallTimeout = STALL_SECONDS});
+    WebRequest transfer({.url = imageURL, .stallTimeout = STALL_SECONDS});
     co_await transfer;
-    const auto picture = transfer->Error().empty() ? FetchedPicture::Decode(transfer->Body()) : std::nullopt;
-    if (!picture) co_return;
+    if (!transfer->Error().empty()) co_return;
+    FetchedPicture picture(std::move(transfer));
+    co_await picture;
+    if (!picture.IsPicture()) co_return;
     if (Object* indicator = Owner().FindChild("ActivityIndictor")) indicator->SetActive(false);
-    Owner().Require<Image>().SetTexture(Texture::From(picture->Pixels()));
+    Owner().Require<Image>().SetTexture(picture.TakeTexture());
     Owner().Require<Button>().SetInteractable(true);
 }
 

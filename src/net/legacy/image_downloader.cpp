@@ -53,11 +53,12 @@ Task QLImageDownloader::DownloadArchive(Archive& archive, std::string key, std::
 
 Task QLImageDownloader::DownloadCollectionThumbnail(PackPtr pack) {
     const std::string file = std::string("/") + QLConstants::COLLECTION_THUMBNAIL;
-    const WebRequest transfer(StorageBucket::OfPacks().Request(pack->DirectoryURL + file));
+    WebRequest transfer(StorageBucket::OfPacks().Request(pack->DirectoryURL + file));
     co_await transfer;
     if (!transfer->Error().empty()) co_return LogError("{}{}", thumbnails.errorPrefix, transfer->Error());
-    if (const auto picture = FetchedPicture::Decode(transfer->Body()))
-        picture->SaveAs(pack->SubCatName + file);
+    FetchedPicture picture(std::move(transfer));
+    co_await picture;
+    if (picture.IsPicture()) picture.SaveAs(pack->SubCatName + file);
 }
 
 }  // namespace quillory

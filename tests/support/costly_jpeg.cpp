@@ -1,0 +1,71 @@
+#include "support/costly_jpeg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace support {
+namespace {
+
+constexpr int TOP_BIT = 10, AC_COEFFICIENTS = 63, COLOURS = 3;
+
+/// From the top bit of every coefficient down to the lowest: all colours' DC at once, then one AC coefficient
+/// of one colour a scan.
+std::vector<jpeg_scan_info> ScriptOf(int scans) {
+    std::vector<jpeg_scan_info> script;
+    const auto add = [&](int colours, int first, int bit, int coefficient) {
+        jpeg_scan_info scan{.comps_in_scan = colours,
+                            .component_index = {first, first + 1, first + 2, 0},
+                            .Ss = coefficient,
+                            .Se = coefficient,
+                            .Ah = bit == TOP_BIT ? 0 : bit + 1,
+                            .Al = bit};
+        if (static_cast<int>(script.size()) < scans) script.push_back(scan);
+    };
+    for (int bit = TOP_BIT; bit >= 0; --bit) {
+        add(COLOURS, 0, bit, 0);
+        for (int colour = 0; colour < COLOURS; ++colour) {
+            for (int coefficient = 1; coefficient <= AC_COEFFICIENTS; ++coefficient)
+                add(1, colour, bit, coefficient);
+        }
+    }
+    return script;
+}
+
+}  // namespace
+
+std::string JpegInScans(const platform::Bitmap& picture, int scans) {
+    if (scans < 1 || scans > MOST_SCANS) throw std::invalid_argument("no such number of scans");
+    const std::vector<jpeg_scan_info> script = ScriptOf(scans);
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = picture.width;
+    jpeg.image_height = picture.height;
+    jpeg.input_components = sizeof(platform::Pixel);
+    jpeg.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 90, TRUE);
+    jpeg.scan_info = script.data();
+    jpeg.num_scans = scans;
+    jpeg_start_compress(&jpeg, TRUE);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        auto* row =
+            reinterpret_cast<JSAMPROW>(const_cast<platform::Pixel*>(&picture.At(0, jpeg.next_scanline)));
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string made(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    jpeg_destroy_compress(&jpeg);
+    return made;
+}
+
+}  // namespace support
