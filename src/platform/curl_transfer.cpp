@@ -190,6 +190,9 @@ void CurlTransfer::Follow(const std::string& location) {
     status = 0;
     body.clear();
     bodyBytes = 0;
+    // Until the next connection is made, none is: the last one's ports would name an answer no longer
+    // awaited.
+    serverPort = clientPort = 0;
     Fetch(location);
 }
 

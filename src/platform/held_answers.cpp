@@ -24,11 +24,11 @@ HeldAnswer::~HeldAnswer() {
     held.erase({serverPort, clientPort});
 }
 
-bool HeldAnswer::HasAll(int serverPort, int clientPort, std::size_t received) {
+bool HeldAnswer::HasAll(int serverPort, int clientPort, std::size_t bodyBytes) {
     if (serverPort <= 0 || clientPort <= 0) return false;
     const std::lock_guard lock(mutex);
     const auto found = held.find({serverPort, clientPort});
-    return found != held.end() && received >= found->second;
+    return found != held.end() && bodyBytes >= found->second;
 }
 
 }  // namespace platform

@@ -18,9 +18,9 @@ public:
     HeldAnswer(const HeldAnswer&) = delete;
     HeldAnswer& operator=(const HeldAnswer&) = delete;
 
-    /// Whether the connection's answer is held, and `received` bytes of its body, an error's as a success's,
+    /// Whether the connection's answer is held, and `bodyBytes` bytes of its body, an error's as a success's,
     /// are all that was sent.
-    static bool HasAll(int serverPort, int clientPort, std::size_t received);
+    static bool HasAll(int serverPort, int clientPort, std::size_t bodyBytes);
 
 private:
     const int serverPort, clientPort;

@@ -43,6 +43,8 @@ struct HeldBack {
     const char* name;
     const char* path;
     Fault fault;
+
+    friend void PrintTo(const HeldBack& row, std::ostream* out) { *out << row.name; }
 };
 
 class PacedHttpHeldBack : public testing::TestWithParam<HeldBack> {};
@@ -69,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(Answers, PacedHttpHeldBack,
                                          HeldBack{"NothingOfANotFound", "Banners/Nowhere.jpg",
                                                   Fault::Silent}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A store asks for a screenful of pictures at once. However many the server holds back, every one of them
+/// ends at the game's own limit, and the frame waits for none.
+TEST(PacedHttp, ManyAnswersHeldBackAtOnceEachEndAtTheGamesOwnLimit) {
+    constexpr int REQUESTS = 40;
+    constexpr float STALL_SECONDS = 2;
+    support::LocalHost host;
+    support::Player player({.launch = [] {}});
+    host.Break("Banners/", Fault::Silent);
+    std::vector<std::unique_ptr<HttpTransfer>> transfers;
+    for (int i = 0; i < REQUESTS; ++i) {
+        transfers.push_back(
+            player->device.http->Send({.url = host.FilesUrl() + "Banners/" + std::to_string(i) + ".jpg",
+                                       .stallTimeout = STALL_SECONDS}));
+    }
+
+    player.WaitUntil("the game's own limits", [&] {
+        return std::ranges::all_of(transfers, [](const auto& each) { return each->Done(); });
+    });
+    for (const auto& transfer : transfers) EXPECT_THAT(transfer->Error(), HasSubstr("timed out"));
+    EXPECT_EQ(host.Requests("Banners/").size(), REQUESTS);
+}
 
 }  // namespace
 }  // namespace platform

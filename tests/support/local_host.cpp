@@ -175,8 +175,8 @@ LocalHost::~LocalHost() {
 void LocalHost::Start() {
     if (state->listener) return;
     state->stopping = false;
-    state->listener =
-        std::make_unique<host::Listener>(state->port, std::bind_front(&State::Handle, state.get()));
+    state->listener = std::make_unique<host::Listener>(
+        state->port, std::bind_front(&State::Handle, state.get()), host::Listener::Threads::OneEach);
     state->port = state->listener->Port();
     state->Change([&](auto& options) { options.deployment = host::Deployment::From(Settings()); });
 }

@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
+#include <list>
+#include <mutex>
 #include <stdexcept>
 
 namespace host {
@@ -31,10 +34,52 @@ int Bind(httplib::Server& server, int port) {
     return bound;
 }
 
+/// A thread for every connection, joined once it has answered, or at the latest when the server stops.
+class ThreadEach : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> work) override {
+        const std::lock_guard lock(mutex);
+        JoinFinished();
+        Running& running = threads.emplace_back();
+        running.thread = std::thread([work = std::move(work), &running] {
+            work();
+            running.finished = true;
+        });
+    }
+
+    void shutdown() override {
+        const std::lock_guard lock(mutex);
+        for (Running& running : threads) running.thread.join();
+        threads.clear();
+    }
+
+private:
+    struct Running {
+        std::thread thread;
+        std::atomic<bool> finished = false;
+    };
+
+    void JoinFinished() {
+        std::erase_if(threads, [](Running& running) {
+            if (!running.finished) return false;
+            running.thread.join();
+            return true;
+        });
+    }
+
+    std::mutex mutex;
+    /// A list, so that a thread's own entry stays where it is while others come and go.
+    std::list<Running> threads;
+};
+
 }  // namespace
 
-Listener::Listener(int wantedPort, Handler handler) : server(std::make_unique<httplib::Server>()) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+Listener::Listener(int wantedPort, Handler handler, Threads threads)
+    : server(std::make_unique<httplib::Server>()) {
+    server->new_task_queue = [threads]() -> httplib::TaskQueue* {
+        if (threads == Threads::OneEach) return new ThreadEach;
+        return new httplib::ThreadPool(THREADS);
+    };
     // An idle connection would hold a thread, and hold up stopping.
     server->set_keep_alive_max_count(1);
     server->set_keep_alive_timeout(1);

@@ -42,6 +42,15 @@ int PlayOnNewDevice(int seed, int actions, Coverage& coverage) {
     return done;
 }
 
+/// Every action, every choice that it made and every arrival are the same.
+void ExpectOneGame(const Coverage& first, const Coverage& second) {
+    const auto [one, other] = std::ranges::mismatch(first.journal, second.journal);
+    EXPECT_TRUE(one == first.journal.end() && other == second.journal.end())
+        << "Parted after " << one - first.journal.begin() << " entries: \""
+        << (one == first.journal.end() ? "" : *one) << "\" against \""
+        << (other == second.journal.end() ? "" : *other) << "\"";
+}
+
 void Print(const char* title, const Tally& tally) {
     fmt::print("{} ({}):\n", title, tally.size());
     for (const auto& [name, count] : tally) fmt::print("{:>9} {}\n", count, name);
@@ -75,11 +84,7 @@ TEST(RandomPlay, OneSeedPlaysOneGameHoweverBusyTheMachine) {
         PlayOnNewDevice(SEED, ACTIONS, loaded);
     }
     ASSERT_THAT(quiet.journal, testing::Contains(testing::StartsWith("network fault")));
-    const auto [first, second] = std::ranges::mismatch(quiet.journal, loaded.journal);
-    EXPECT_TRUE(first == quiet.journal.end() && second == loaded.journal.end())
-        << "Parted after " << first - quiet.journal.begin() << " entries: \""
-        << (first == quiet.journal.end() ? "" : *first) << "\" against \""
-        << (second == loaded.journal.end() ? "" : *second) << "\"";
+    ExpectOneGame(quiet, loaded);
 }
 
 /// A failure of the long form names a seed, which plays the same game alone as after the seeds before it.
@@ -90,11 +95,7 @@ TEST(RandomPlay, ASeedPlaysOneGameWhateverWasPlayedBeforeIt) {
     PlayOnNewDevice(EARLIER_SEED, ACTIONS, afterAnother);
     afterAnother.journal.clear();
     PlayOnNewDevice(SEED, ACTIONS, afterAnother);
-    const auto [first, second] = std::ranges::mismatch(alone.journal, afterAnother.journal);
-    EXPECT_TRUE(first == alone.journal.end() && second == afterAnother.journal.end())
-        << "Parted after " << first - alone.journal.begin() << " entries: \""
-        << (first == alone.journal.end() ? "" : *first) << "\" against \""
-        << (second == afterAnother.journal.end() ? "" : *second) << "\"";
+    ExpectOneGame(alone, afterAnother);
 }
 
 }  // namespace
