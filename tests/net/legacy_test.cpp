@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "scenes/kit/kit.h"
 #include "support/loopback_server.h"
 #include "support/menu_steps.h"
+#include "support/small_disk.h"
 #include "support/zip_bytes.h"
 
 namespace quillory {
@@ -229,6 +232,42 @@ TEST_F(Legacy, AnOlderRequestIsAnsweredOnlyByItsTimeOut) {
     network.CheckTimeOut();
     player->Frame();
     EXPECT_EQ(loader.heard, "no configuration;no catalogue;");
+}
+
+TEST(LegacyPluginOnASmallDisk, RefusesAnArchiveThatWouldLeaveTooLittleRoomBeforeItsFirstByte) {
+    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+    std::uint64_t room = 0;
+    bool isAsked = false;
+    std::mutex lock;
+    const support::LoopbackServer server([&](const httplib::Request&, httplib::Response& response) {
+        const std::lock_guard guard(lock);
+        isAsked = true;
+        response.set_content(std::string(room - (32 << 20), 'x'), "application/zip");
+    });
+    support::Player player{{.settings = {{"AWS_S3_URL", server.Url("/")}, {"BUCKET", "packs"}}}};
+    const std::string folder = player.File("Woodland");
+    ASSERT_TRUE(support::MountSmallDisk(folder, 128));
+    support::ReachHome(player);
+    {
+        const std::lock_guard guard(lock);
+        room = platform::FreeSpace(folder);
+    }
+    QLIOSWrapper::InitAmazonSDK(SECRET, "storage-id", "packs");
+    QLStoreKitHandler::Instance()->DownloadImages(*Pack("Woodland"));
+    std::uint64_t least = room;
+    player.WaitUntil("the transfer's end", [&] {
+        least = std::min(least, platform::FreeSpace(folder));
+        const std::lock_guard guard(lock);
+        return isAsked && !player->device.http->AnyInFlight();
+    });
+    // The plug-in reports at its next look.
+    player->Wait(0.3);
+
+    EXPECT_TRUE(player.Logged("left free after it"));
+    EXPECT_EQ(least, room);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    player.Kill();
+    support::UnmountSmallDisk(folder);
 }
 
 TEST(LegacyHeartbeat, FailsAtOnceWithoutAnAddress) {

@@ -751,6 +751,22 @@ TEST(PackKilledDuringItsTransfer, LeavesNoDraftAndItsFolderAsBeforeAtTheNextLaun
     EXPECT_FALSE(IsDownloaded("woodland"));
 }
 
+TEST_F(PackDownload, AnArchiveLargerThanAPackMayBeIsRefusedOnceAndLeavesTheEarlierCopy) {
+    support::DownloadPack(player, "woodland");
+    const Files before = PackFiles("Woodland");
+    host.ForgetRequests();
+    host.Break(IMAGES, Fault::Oversized);
+    GetPack("woodland");
+    WaitToSee(FAILURE);
+
+    EXPECT_TRUE(player.Logged("larger than"));
+    EXPECT_EQ(Asked(IMAGES), 1) << "a refusal is not tried again unasked";
+    EXPECT_FALSE(Player::Sees(QLConstants::DISK_FULL_ERROR));
+    EXPECT_THAT(Leftovers("Woodland"), testing::IsEmpty());
+    EXPECT_THAT(DraftsBelow(player.File("Woodland")), testing::IsEmpty());
+    EXPECT_EQ(PackFiles("Woodland"), before);
+}
+
 struct ArchiveRequest {
     const char *name, *path;
 };

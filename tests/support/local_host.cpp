@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include "host/catalogue.h"
 #include "host/listener.h"
 #include "host/service.h"
+#include "platform/bitmap.h"
 #include "platform/headless/headless_device.h"
 #include "platform/held_answers.h"
 #include "platform/unicode.h"
@@ -125,6 +127,15 @@ void LocalHost::State::Misbehave(Fault fault, const httplib::Request& request, h
             });
         case Fault::ServerError: response.status = 500; return response.set_content("Out of order", BYTES);
         case Fault::Garbage: response.status = 200; return response.set_content(GARBAGE, BYTES);
+        case Fault::Oversized:
+            response.status = 200;
+            response.body.clear();
+            return response.set_content_provider(
+                platform::MAX_PACK_BYTES + 1, BYTES,
+                [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                    const std::string zeros(std::min<std::size_t>(length, 64 << 10), '\0');
+                    return sink.write(zeros.data(), zeros.size());
+                });
     }
 }
 

@@ -41,6 +41,8 @@ enum class Fault {
     Stalled,
     /// Status 200, with bytes that are no JSON, picture or archive.
     Garbage,
+    /// Status 200 and a length larger than any pack may be; zeros come for as long as they are read.
+    Oversized,
 };
 
 class LocalHost {

@@ -4,7 +4,9 @@
 
 #include "core/utility.h"
 #include "engine/web_request.h"
+#include "net/pack_archives.h"
 #include "net/store_kit_handler.h"
+#include "platform/bitmap.h"
 
 namespace quillory {
 
@@ -36,6 +38,9 @@ platform::HttpRequest StoragePlugin::RequestFor(const std::string& source, const
     if (!bucket) throw std::runtime_error("The storage plug-in is not initialised");
     platform::HttpRequest request = bucket->Request(source);
     request.saveAs = Utility::FullPath(dest);
+    // What it fetches are a pack's archives, within the same limits as the download manager's own.
+    request.maxBytes = platform::MAX_PACK_BYTES;
+    request.spareBytes = PACK_SPARE_BYTES;
     return request;
 }
 
