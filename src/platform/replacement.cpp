@@ -73,12 +73,13 @@ bool Replacement::IsDraft(std::string_view name) {
     return dot > 1 && !slot.empty() && std::ranges::all_of(slot, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void Replacement::RemoveAbandonedDrafts(const std::string& folder) {
+void Replacement::RemoveAbandonedDrafts(const std::string& folder, int depth) {
     namespace fs = std::filesystem;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
          end;
          entry != end; entry.increment(error)) {
+        if (entry.depth() >= depth) entry.disable_recursion_pending();
         if (IsDraft(entry->path().filename().native())) RemoveIfAbandoned(entry->path());
     }
 }

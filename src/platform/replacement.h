@@ -22,9 +22,9 @@ public:
 
     /// Whether a folder entry is an unfinished replacement, which a kill may leave behind.
     static bool IsDraft(std::string_view name);
-    /// Removes the drafts below `folder`, at any depth, that no writer holds: none is ever read back. Links
-    /// are not followed, and what cannot be removed stays.
-    static void RemoveAbandonedDrafts(const std::string& folder);
+    /// Removes the drafts in `folder`, and in the folders down to `depth` below it, that no writer holds:
+    /// none is ever read back. Links are not followed, and what cannot be removed stays.
+    static void RemoveAbandonedDrafts(const std::string& folder, int depth);
 
 private:
     bool ClaimDraft(int slot);

@@ -106,7 +106,8 @@ TEST(DataFolder, RemovesTheDraftsThatAKillLeftAndNoOthers) {
     held.Write("token");
     ReplaceFile(outside / "elsewhere", "theirs");
     fs::create_symlink(outside / "elsewhere", root + "/.link.0.draft");
-    const std::vector<std::string> others = {"notes.draft", ".notes.draft", ".a.b.draft", ".hidden"};
+    const std::vector<std::string> others = {"notes.draft", ".notes.draft", ".a.b.draft", ".hidden",
+                                             "Woodland/images/deeper/.theirs.0.draft"};
     for (const std::string& name : others) ReplaceFile(root + "/" + name, "kept");
 
     const DataFolder data(root);
@@ -115,7 +116,8 @@ TEST(DataFolder, RemovesTheDraftsThatAKillLeftAndNoOthers) {
         if (!entry.is_directory()) left.push_back(entry.path().lexically_relative(root));
     }
     EXPECT_THAT(left, testing::UnorderedElementsAre(".Profile.cloud.0.draft", ".link.0.draft", "notes.draft",
-                                                    ".notes.draft", ".a.b.draft", ".hidden"));
+                                                    ".notes.draft", ".a.b.draft", ".hidden",
+                                                    "Woodland/images/deeper/.theirs.0.draft"));
     EXPECT_EQ(ReadFile(outside / "elsewhere"), "theirs");
     held.Commit(Durability::Synced);
     EXPECT_EQ(ReadFile(root + "/Profile.cloud"), "token");
