@@ -27,10 +27,10 @@ double PacedFrame(support::Player& player) {
     return work;
 }
 
-void FrameTable::Report(const std::string& name) const {
+void FrameTable::Report(const std::string& name, std::optional<double> atMost) const {
     if (milliseconds.empty()) return;
     bench::Report({name + ", mean", Mean(milliseconds), "ms"});
-    bench::Report({name + ", slowest", std::ranges::max(milliseconds), "ms", FRAME_BUDGET_MILLISECONDS});
+    bench::Report({name + ", slowest", std::ranges::max(milliseconds), "ms", atMost});
 }
 
 void TimesBeforePainting::Run(support::Player& player) {

@@ -1,6 +1,7 @@
 /// Frames of the real game, run and timed as a window would run them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
     /// Answers the milliseconds of `frame`.
     template <class Frame>
     double Time(Frame&& frame);
-    /// As "`name`, mean" and "`name`, slowest".
-    void Report(const std::string& name) const;
+    /// As "`name`, mean" and "`name`, slowest", the slowest beside `atMost` if there is one.
+    void Report(const std::string& name, std::optional<double> atMost = FRAME_BUDGET_MILLISECONDS) const;
 
 private:
     std::vector<double> milliseconds;

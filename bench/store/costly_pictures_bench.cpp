@@ -20,10 +20,10 @@ constexpr int RUNS = 3;
 /// Long after the workers are done with every picture.
 constexpr int LEAST_FRAMES = 180;
 
-/// As large as a picture may be, in as many scans as a JPEG can hold, each of which would cost its reader a
-/// pass over the whole of it.
-std::string CostlyPicture() {
-    constexpr int SIDE = 6000, SQUARE = 40;
+constexpr int SIDE = 6000;
+
+platform::Bitmap LargePicture() {
+    constexpr int SQUARE = 40;
     platform::Bitmap picture(SIDE, SIDE);
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
@@ -32,14 +32,24 @@ std::string CostlyPicture() {
                                 std::uint8_t(64 + check), 255};
         }
     }
-    return support::JpegInScans(picture, support::MOST_SCANS);
+    return picture;
+}
+
+/// As large as a picture may be, in as many scans as a JPEG can hold, each of which would cost its reader a
+/// pass over the whole of it. It is refused.
+std::string CostlyPicture() {
+    return support::JpegInScans(LargePicture(), support::MOST_SCANS);
+}
+
+/// As large, but in the one scan of an ordinary JPEG, so that the workers decode it whole.
+std::string LargeOrdinaryPicture() {
+    return platform::EncodeJpeg(LargePicture(), 90);
 }
 
 /// The baked content, but for the tiles' and the banners' pictures, which are all the costly one.
-void StockWithCostlyPictures(const std::string& folder) {
+void StockWithCostlyPictures(const std::string& folder, const std::string& costly) {
     const fs::path baked = platform::ContentFolder() + "/host";
     fs::copy(baked, folder, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-    const std::string costly = CostlyPicture();
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         const bool isBanner = entry.path().parent_path().filename() == "Banners" && name.ends_with("-hd.jpg");
@@ -56,10 +66,11 @@ bool IsAnyPictureFetched() {
     });
 }
 
-/// With the store in place, the pictures that its tiles and banners asked for come at once, and are refused.
-void CostlyStorePictures(benchmark::State& state) {
+/// With the store in place, the pictures that its tiles and banners asked for come at once.
+void StorePicturesArrive(benchmark::State& state, const std::string& picture, const std::string& name,
+                         std::optional<double> atMost) {
     const support::TempFolder content;
-    StockWithCostlyPictures(content / "host");
+    StockWithCostlyPictures(content / "host", picture);
     support::LocalHost host(content / "host");
     bench::FrameTable frames;
     for ([[maybe_unused]] auto run : state) {
@@ -74,9 +85,22 @@ void CostlyStorePictures(benchmark::State& state) {
         for (int frame = 0; frame < LEAST_FRAMES || IsAnyPictureFetched(); ++frame)
             frames.Add(bench::PacedFrame(player));
     }
-    frames.Report("Store: a frame while tiles of costly pictures arrive");
+    frames.Report(name, atMost);
+}
+
+/// They are all refused for their scans.
+void CostlyStorePictures(benchmark::State& state) {
+    StorePicturesArrive(state, CostlyPicture(), "Store: a frame while tiles of costly pictures arrive",
+                        bench::FRAME_BUDGET_MILLISECONDS);
 }
 BENCHMARK(CostlyStorePictures)->Iterations(RUNS);
+
+/// They are all decoded, each as large as a picture may be; for information.
+void LargeStorePictures(benchmark::State& state) {
+    StorePicturesArrive(state, LargeOrdinaryPicture(), "Store: a frame while tiles of large pictures arrive",
+                        std::nullopt);
+}
+BENCHMARK(LargeStorePictures)->Iterations(RUNS);
 
 }  // namespace
 }  // namespace quillory

@@ -112,7 +112,11 @@ struct Jpeg : Codec {
     JpegErrors errors;
 };
 
-/// libjpeg asks it between the rows that it reads, and so before it reads a scan beyond the limit.
+constexpr auto TOO_MANY_SCANS =
+    "it has more than {} scans, more than encoders write; save it again as an ordinary JPEG";
+
+/// libjpeg asks it between the rows that it reads, and so before it reads a scan beyond the limit. This is
+/// the check that nothing in the file can get round; `CountScans` is the one that costs nothing.
 class ScanLimit : public jpeg_progress_mgr {
 public:
     ScanLimit() : jpeg_progress_mgr{} { progress_monitor = Check; }
@@ -120,11 +124,58 @@ public:
 private:
     static void Check(j_common_ptr codec) {
         if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number <= MAX_JPEG_SCANS) return;
-        JpegErrors::Refuse(
-            codec, "it has more than {} scans, more than encoders write; save it again as an ordinary JPEG",
-            MAX_JPEG_SCANS);
+        JpegErrors::Refuse(codec, TOO_MANY_SCANS, MAX_JPEG_SCANS);
     }
 };
+
+/// What follows 0xFF: the markers that the walk below tells apart, a fill byte, or a zero stuffed into a
+/// scan's data so that its 0xFF is not taken for a marker.
+constexpr std::uint8_t START_OF_IMAGE = 0xD8, END_OF_IMAGE = 0xD9, START_OF_SCAN = 0xDA, FIRST_RESTART = 0xD0,
+                       LAST_RESTART = 0xD7, TEMPORARY = 0x01, STUFFED_ZERO = 0x00, FILL = 0xFF;
+
+bool StandsAlone(std::uint8_t marker) {
+    return marker == TEMPORARY || (marker >= FIRST_RESTART && marker <= LAST_RESTART) ||
+           marker == START_OF_IMAGE;
+}
+
+/// Where the scan's coded data that starts at `from` ends: at the next marker that is neither a stuffed
+/// zero nor a restart, which are all that the data holds.
+std::size_t EndOfScanData(std::string_view bytes, std::size_t from) {
+    for (std::size_t at = bytes.find('\xFF', from); at < bytes.size() - 1; at = bytes.find('\xFF', at + 1)) {
+        const auto next = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (next != STUFFED_ZERO && !(next >= FIRST_RESTART && next <= LAST_RESTART)) return at;
+    }
+    return bytes.size();
+}
+
+/// The scans of a JPEG, counted by walking its markers and going over each segment by its length, so that a
+/// thumbnail within one is not counted. Makes room for nothing, and stops at the first scan beyond the
+/// limit, at the end of the picture, or at anything that it cannot read, which is left to libjpeg.
+int CountScans(std::string_view bytes) {
+    int scans = 0;
+    std::size_t at = 2;
+    while (scans <= MAX_JPEG_SCANS && at + 1 < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == FILL) {
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == FILL) {
+            ++at;
+            continue;
+        }
+        if (marker == END_OF_IMAGE || at + 3 >= bytes.size()) break;
+        at += 2;
+        if (StandsAlone(marker)) continue;
+        at += static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker != START_OF_SCAN) continue;
+        ++scans;
+        at = EndOfScanData(bytes, at);
+    }
+    return scans;
+}
+
+/// Before libjpeg makes room for anything: a progressive JPEG's coefficients are all held at once.
+void CheckScanCount(std::string_view bytes) {
+    if (CountScans(bytes) > MAX_JPEG_SCANS)
+        throw std::runtime_error(fmt::format(TOO_MANY_SCANS, MAX_JPEG_SCANS));
+}
 
 JSAMPROW Samples(const Bitmap& bitmap, JDIMENSION y) {
     return reinterpret_cast<JSAMPROW>(const_cast<Pixel*>(&bitmap.At(0, static_cast<int>(y))));
@@ -154,6 +205,7 @@ void InkToLight(Pixel& pixel) {
 }
 
 Bitmap DecodeJpeg(std::string_view bytes) {
+    CheckScanCount(bytes);
     Jpeg<jpeg_decompress_struct> jpeg;
     ScanLimit limit;
     ReadJpegHeader(jpeg, bytes);
@@ -183,6 +235,7 @@ void CheckJpeg(std::string_view bytes) {
     const std::size_t scans = bytes.size() - jpeg.src->bytes_in_buffer;
     const std::size_t ending = bytes.rfind(JPEG_ENDING);
     if (ending == std::string_view::npos || ending < scans) throw std::runtime_error("the JPEG is cut short");
+    CheckScanCount(bytes);
 }
 
 /// Where libjpeg leaves what it has written.

@@ -48,8 +48,8 @@ struct Bitmap {
 std::optional<Bitmap> DecodePicture(std::string_view bytes);
 /// The same, but it throws the reason and logs nothing, so any thread may call it.
 Bitmap DecodePictureOrThrow(std::string_view bytes);
-/// Reads no more than the header and the ending: throws the reason unless the bytes are a JPEG or PNG within
-/// the limits above that is not cut short. Logs nothing, so any thread may call it.
+/// Reads no more than the header, the ending and a JPEG's markers: throws the reason unless the bytes are a
+/// JPEG or PNG within the limits above that is not cut short. Logs nothing, so any thread may call it.
 void CheckPicture(std::string_view bytes);
 /// None, too, for a file that is missing or empty.
 std::optional<Bitmap> ReadPicture(const std::string& path);

@@ -149,21 +149,36 @@ TEST(Pictures, ThatAreDamagedFailWithOneLoggedError) {
     }
 }
 
+/// With an application segment after the start that holds `thumbnail`, as a camera's does.
+std::string WithThumbnail(std::string jpeg, const std::string& thumbnail) {
+    const std::string segment = "Exif" + std::string(2, '\0') + thumbnail;
+    return jpeg.insert(2, "\xFF\xE1" + BigEndian(segment.size() + 2, 2) + segment);
+}
+
 TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
     const Bitmap picture = Gradient(48, 40);
-    const std::pair<int, bool> cases[] = {
+    const std::string costlyThumbnail = support::JpegInScans(Gradient(8, 8), MAX_JPEG_SCANS + 1);
+    const std::pair<int, bool> counts[] = {
         {1, true}, {MAX_JPEG_SCANS, true}, {MAX_JPEG_SCANS + 1, false}, {support::MOST_SCANS, false}};
-    for (const auto& [scans, isRead] : cases) {
-        SCOPED_TRACE(scans);
-        const std::string jpeg = support::JpegInScans(picture, scans);
-        // Its header and its ending are those of any JPEG.
-        EXPECT_NO_THROW(CheckPicture(jpeg));
-        if (isRead) {
-            EXPECT_EQ(DecodePictureOrThrow(jpeg).width, 48);
-        } else {
-            EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); },
-                        testing::ThrowsMessage<std::runtime_error>(
-                            testing::HasSubstr(fmt::format("more than {} scans", MAX_JPEG_SCANS))));
+    for (const auto& [scans, isRead] : counts) {
+        // Restart markers within a scan's data, and a thumbnail's scans within a segment, are not scans.
+        const std::pair<std::string, const char*> forms[] = {
+            {support::JpegInScans(picture, scans), "plain"},
+            {support::JpegInScans(picture, scans, 1), "a restart every block"},
+            {WithThumbnail(support::JpegInScans(picture, scans), costlyThumbnail), "a costly thumbnail"},
+        };
+        for (const auto& [jpeg, form] : forms) {
+            SCOPED_TRACE(fmt::format("{} scans, {}", scans, form));
+            if (isRead) {
+                EXPECT_NO_THROW(CheckPicture(jpeg));
+                EXPECT_EQ(DecodePictureOrThrow(jpeg).width, 48);
+                continue;
+            }
+            // Found from the markers alone, without reading a scan.
+            const auto refused = testing::ThrowsMessage<std::runtime_error>(
+                testing::HasSubstr(fmt::format("more than {} scans", MAX_JPEG_SCANS)));
+            EXPECT_THAT([&] { CheckPicture(jpeg); }, refused);
+            EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); }, refused);
         }
     }
 }

@@ -37,7 +37,7 @@ std::vector<jpeg_scan_info> ScriptOf(int scans) {
 
 }  // namespace
 
-std::string JpegInScans(const platform::Bitmap& picture, int scans) {
+std::string JpegInScans(const platform::Bitmap& picture, int scans, int restartBlocks) {
     if (scans < 1 || scans > MOST_SCANS) throw std::invalid_argument("no such number of scans");
     const std::vector<jpeg_scan_info> script = ScriptOf(scans);
     jpeg_compress_struct jpeg{};
@@ -55,6 +55,7 @@ std::string JpegInScans(const platform::Bitmap& picture, int scans) {
     jpeg_set_quality(&jpeg, 90, TRUE);
     jpeg.scan_info = script.data();
     jpeg.num_scans = scans;
+    jpeg.restart_interval = restartBlocks;
     jpeg_start_compress(&jpeg, TRUE);
     while (jpeg.next_scanline < jpeg.image_height) {
         auto* row =

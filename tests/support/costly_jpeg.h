@@ -12,7 +12,8 @@ namespace support {
 inline constexpr int MOST_SCANS = 11 * (1 + 63 * 3);
 
 /// A progressive JPEG in `scans` scans, from 1 to `MOST_SCANS`. Each refines one coefficient of one colour by
-/// a bit, the DC coefficients first, so that every scan costs its reader a pass over the whole picture.
-std::string JpegInScans(const platform::Bitmap& picture, int scans);
+/// a bit, the DC coefficients first, so that every scan costs its reader a pass over the whole picture. With
+/// a restart marker every `restartBlocks` blocks of its data, if any.
+std::string JpegInScans(const platform::Bitmap& picture, int scans, int restartBlocks = 0);
 
 }  // namespace support
