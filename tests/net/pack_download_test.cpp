@@ -614,13 +614,31 @@ TEST_F(PackDownload, AnUnpackingWhoseThreadCannotStartFailsAndKeepsTheEarlierCop
     EXPECT_EQ(PackFiles("Woodland"), before);
 }
 
-TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
-    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
+/// The game on its menus, with the pack's folder on a disk of 128 MiB of its own.
+class PackOnASmallDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!hasMounts) GTEST_SKIP() << "The system lets this test mount no small disk";
+        isMounted = support::MountSmallDisk(folder, 128);
+        ASSERT_TRUE(isMounted);
+        support::ReachMenus(player, 120);
+    }
+
+    void TearDown() override {
+        if (!isMounted) return;
+        player.Kill();
+        support::UnmountSmallDisk(folder);
+    }
+
+    /// First, before the host and the game start threads, as mounts of their own ask.
+    const bool hasMounts = support::HasMountsOfItsOwn();
     support::LocalHost host;
     Player player{{.settings = host.Settings()}};
     const std::string folder = player.File("Woodland");
-    ASSERT_TRUE(support::MountSmallDisk(folder, 128));
-    support::ReachMenus(player, 120);
+    bool isMounted = false;
+};
+
+TEST_F(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     support::DownloadPack(player, "woodland");
 
     std::vector<ZipPart> parts;
@@ -647,17 +665,9 @@ TEST(PackOnASmallDisk, IsRefusedBeforeItFillsTheDisk) {
     EXPECT_TRUE(std::ranges::any_of(player->TakeEvents(), saysSo));
     EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
     EXPECT_TRUE(IsDownloaded("woodland"));
-    player.Kill();
-    support::UnmountSmallDisk(folder);
 }
 
-TEST(PackOnASmallDisk, WhoseArchiveIsLargerThanTheRoomIsRefusedBeforeItsFirstByte) {
-    if (!support::HasMountsOfItsOwn()) GTEST_SKIP() << "The system lets this test mount no small disk";
-    support::LocalHost host;
-    Player player{{.settings = host.Settings()}};
-    const std::string folder = player.File("Woodland");
-    ASSERT_TRUE(support::MountSmallDisk(folder, 128));
-    support::ReachMenus(player, 120);
+TEST_F(PackOnASmallDisk, WhoseArchiveIsLargerThanTheRoomIsRefusedBeforeItsFirstByte) {
     const std::uint64_t room = platform::FreeSpace(folder);
     host.Reply(IMAGES, std::string(room + (32 << 20), 'x'));
     std::uint64_t least = room;
@@ -673,8 +683,6 @@ TEST(PackOnASmallDisk, WhoseArchiveIsLargerThanTheRoomIsRefusedBeforeItsFirstByt
     EXPECT_GT(least, PACK_SPARE_BYTES);
     EXPECT_THAT(platform::ListFiles(folder), testing::IsEmpty());
     EXPECT_EQ(platform::FreeSpace(folder), room);
-    player.Kill();
-    support::UnmountSmallDisk(folder);
 }
 
 /// Names the folder of a game that a kill ends, in a process of its own: the test run again.

@@ -50,6 +50,19 @@ protected:
         this->player->Wait(1);
     }
 
+    /// The picture of the day and a tile of the same picture, over an earlier copy of the tile's.
+    void ExpectBothToFailOnceAndLeaveTheCacheAlone() {
+        platform::ReplaceFile(this->player.File("Cache/tile.jpg"), "earlier");
+        Download(WOODLAND);
+        Fetch(PictureAddress::OnContentHost(WOODLAND));
+        WaitForTile();
+        WaitForOutcome();
+        EXPECT_THAT(observer->widths, testing::ElementsAre(Observer::FAILED));
+        EXPECT_EQ(arrivals, 0);
+        EXPECT_TRUE(Player::Has("Tile/Spinner"));
+        EXPECT_EQ(this->Stored("Cache/tile.jpg"), "earlier");
+    }
+
     Ref<Observer> observer;
     Ref<PictureFetch> tile;
     int arrivals = 0;
@@ -156,16 +169,8 @@ TEST_F(Pictures, ReportProgressWhileSlowAndGiveWayToTheNext) {
 }
 
 TEST_F(Pictures, InMoreScansThanEncodersWriteFailOnceAndLeaveTheCacheAlone) {
-    platform::ReplaceFile(player.File("Cache/tile.jpg"), "earlier");
     host.Reply(WOODLAND, support::JpegInScans(platform::Bitmap(64, 48), platform::MAX_JPEG_SCANS + 1));
-    Download(WOODLAND);
-    Fetch(PictureAddress::OnContentHost(WOODLAND));
-    WaitForTile();
-    WaitForOutcome();
-    EXPECT_THAT(observer->widths, testing::ElementsAre(Observer::FAILED));
-    EXPECT_EQ(arrivals, 0);
-    EXPECT_TRUE(Player::Has("Tile/Spinner"));
-    EXPECT_EQ(Stored("Cache/tile.jpg"), "earlier");
+    ExpectBothToFailOnceAndLeaveTheCacheAlone();
 }
 
 struct PictureRequest {
@@ -175,16 +180,8 @@ struct PictureRequest {
 using PictureFaults = WithPictures<OverFaults<PictureRequest>>;
 
 TEST_P(PictureFaults, FailOnceAndLeaveTheCacheAlone) {
-    platform::ReplaceFile(player.File("Cache/tile.jpg"), "earlier");
     host.Break(request.name, fault);
-    Download(WOODLAND);
-    Fetch(PictureAddress::OnContentHost(WOODLAND));
-    WaitForTile();
-    WaitForOutcome();
-    EXPECT_THAT(observer->widths, testing::ElementsAre(Observer::FAILED));
-    EXPECT_EQ(arrivals, 0);
-    EXPECT_TRUE(Player::Has("Tile/Spinner"));
-    EXPECT_EQ(Stored("Cache/tile.jpg"), "earlier");
+    ExpectBothToFailOnceAndLeaveTheCacheAlone();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, PictureFaults,

@@ -3,13 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-
-#include <jpeglib.h>
+#include <vector>
 
 #include "platform/log.h"
 #include "support/costly_jpeg.h"
+#include "support/jpeg_writing.h"
 
 namespace platform {
 namespace {
@@ -68,31 +66,13 @@ TEST(Pictures, KeepEveryPixelAsPngAndTheirLookAsJpeg) {
 /// A square of one colour, given as the inks that are stored: 255 is no ink.
 std::string InkJpeg(J_COLOR_SPACE stored, std::array<std::uint8_t, 4> ink) {
     constexpr int SIDE = 24;
-    jpeg_compress_struct jpeg{};
-    jpeg_error_mgr errors{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = jpeg.image_height = SIDE;
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_colorspace(&jpeg, stored);
-    jpeg_set_quality(&jpeg, 95, TRUE);
-    jpeg_start_compress(&jpeg, TRUE);
     std::vector<std::uint8_t> row;
     for (int x = 0; x < SIDE; ++x) row.insert(row.end(), ink.begin(), ink.end());
-    while (jpeg.next_scanline < jpeg.image_height) {
-        JSAMPROW samples = row.data();
-        jpeg_write_scanlines(&jpeg, &samples, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    std::string made(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    jpeg_destroy_compress(&jpeg);
-    return made;
+    const auto configure = [stored](jpeg_compress_struct& jpeg) {
+        jpeg_set_colorspace(&jpeg, stored);
+        jpeg_set_quality(&jpeg, 95, TRUE);
+    };
+    return support::WriteJpeg({SIDE, SIDE, 4, JCS_CMYK}, configure, [&](int) { return row.data(); });
 }
 
 TEST(Pictures, InPrintColoursComeOutAsLight) {

@@ -1,11 +1,9 @@
 #include "support/costly_jpeg.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
-#include <jpeglib.h>
+#include "support/jpeg_writing.h"
 
 namespace support {
 namespace {
@@ -40,33 +38,14 @@ std::vector<jpeg_scan_info> ScriptOf(int scans) {
 std::string JpegInScans(const platform::Bitmap& picture, int scans, int restartBlocks) {
     if (scans < 1 || scans > MOST_SCANS) throw std::invalid_argument("no such number of scans");
     const std::vector<jpeg_scan_info> script = ScriptOf(scans);
-    jpeg_compress_struct jpeg{};
-    jpeg_error_mgr errors{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = picture.width;
-    jpeg.image_height = picture.height;
-    jpeg.input_components = sizeof(platform::Pixel);
-    jpeg.in_color_space = JCS_EXT_RGBA;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 90, TRUE);
-    jpeg.scan_info = script.data();
-    jpeg.num_scans = scans;
-    jpeg.restart_interval = restartBlocks;
-    jpeg_start_compress(&jpeg, TRUE);
-    while (jpeg.next_scanline < jpeg.image_height) {
-        auto* row =
-            reinterpret_cast<JSAMPROW>(const_cast<platform::Pixel*>(&picture.At(0, jpeg.next_scanline)));
-        jpeg_write_scanlines(&jpeg, &row, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    std::string made(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    jpeg_destroy_compress(&jpeg);
-    return made;
+    const auto configure = [&](jpeg_compress_struct& jpeg) {
+        jpeg_set_quality(&jpeg, 90, TRUE);
+        jpeg.scan_info = script.data();
+        jpeg.num_scans = scans;
+        jpeg.restart_interval = restartBlocks;
+    };
+    const auto row = [&](int y) { return reinterpret_cast<const std::uint8_t*>(&picture.At(0, y)); };
+    return WriteJpeg({picture.width, picture.height, sizeof(platform::Pixel), JCS_EXT_RGBA}, configure, row);
 }
 
 }  // namespace support
