@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/date_time.h"
 #include "core/model/fwd.h"
@@ -48,6 +49,9 @@ void RemoveAllFileInDirectory(const std::string& dirName);
 void RemoveSubCatImagesAndThumbC(const std::string& folderName);
 /// Deletes the saved boards of a dated pack, and does nothing for any other.
 void RemoveAllFileWithPrefix(const std::string& folderName);
+/// Deletes the drafts that a kill left of the files that the game keeps: its documents and caches, and the
+/// pictures in these packs' folders. Drafts of any other name or place, and those that a writer holds, stay.
+void RemoveAbandonedDrafts(const std::vector<std::string>& packFolders);
 
 // Documents. Each is replaced whole, and one that is missing or empty reads as none.
 
