@@ -5,6 +5,7 @@
 /// it, and any failure of the file system, is thrown as platform::FileError.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ bool IsPicturePresent(const std::string& path);
 /// which packs are deleted.
 bool IsDownloaded(const QLDataModel::QLSubCategoryModel& pack);
 /// Whether the folder is that of the daily or the premium pack, whose one picture is replaced each day.
+/// The folders of the daily and the premium pack, which hold only the pictures of the day.
+inline constexpr std::array<std::string_view, 2> DATED_PACKS{"Puzzle of the Day", "Premium Pack"};
 bool IsDatedPack(std::string_view folderName);
 /// Subfolders stay.
 void RemoveAllFileInDirectory(const std::string& dirName);

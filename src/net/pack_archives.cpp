@@ -54,7 +54,7 @@ void AddPacksOf(const std::function<CataloguePtr()>& catalogue, std::set<std::st
 
 /// The folders of the packs that the game knows, and those that it marked for a download.
 std::vector<std::string> GamesPackFolders() {
-    std::set<std::string> folders{"Puzzle of the Day", "Premium Pack"};
+    std::set<std::string> folders(Utility::DATED_PACKS.begin(), Utility::DATED_PACKS.end());
     AddPacksOf(&QLMetaDataModel::FromCache, folders);
     AddPacksOf(&QLMetaDataModel::BuiltIn, folders);
     for (const std::string& folder : platform::ListFolders(Utility::FullPath())) {
