@@ -5,10 +5,12 @@
 /// it, and any failure of the file system, is thrown as platform::FileError.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/date_time.h"
 #include "core/model/fwd.h"
@@ -41,6 +43,8 @@ bool IsPicturePresent(const std::string& path);
 /// which packs are deleted.
 bool IsDownloaded(const QLDataModel::QLSubCategoryModel& pack);
 /// Whether the folder is that of the daily or the premium pack, whose one picture is replaced each day.
+/// The folders of the daily and the premium pack, which hold only the pictures of the day.
+inline constexpr std::array<std::string_view, 2> DATED_PACKS{"Puzzle of the Day", "Premium Pack"};
 bool IsDatedPack(std::string_view folderName);
 /// Subfolders stay.
 void RemoveAllFileInDirectory(const std::string& dirName);
@@ -48,6 +52,9 @@ void RemoveAllFileInDirectory(const std::string& dirName);
 void RemoveSubCatImagesAndThumbC(const std::string& folderName);
 /// Deletes the saved boards of a dated pack, and does nothing for any other.
 void RemoveAllFileWithPrefix(const std::string& folderName);
+/// Deletes the drafts that a kill left of the files that the game keeps: its documents and caches, and the
+/// pictures in these packs' folders. Drafts of any other name or place, and those that a writer holds, stay.
+void RemoveAbandonedDrafts(const std::vector<std::string>& packFolders);
 
 // Documents. Each is replaced whole, and one that is missing or empty reads as none.
 

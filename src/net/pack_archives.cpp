@@ -1,11 +1,17 @@
 #include "net/pack_archives.h"
 
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "core/model/catalogue.h"
 #include "core/model/pack.h"
 #include "core/model/picture.h"
 #include "core/utility.h"
 #include "platform/archive.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
+#include "platform/replacement.h"
 
 namespace quillory {
 
@@ -18,6 +24,44 @@ constexpr std::uint64_t SPARE_ENTRIES = 64;
 
 std::string StagingFolder(const std::string& packFolder) {
     return Utility::FullPath(packFolder + "/unpacking");
+}
+
+std::string MarkFile(const std::string& packFolder) {
+    return Utility::FullPath(packFolder + "/" + PACK_ATTEMPT_MARK);
+}
+
+/// A plain file in a folder of the data folder's own: a link is no mark, nor leads to one.
+bool IsMarked(const std::string& packFolder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(Utility::FullPath(packFolder), error)) &&
+           fs::is_regular_file(fs::symlink_status(MarkFile(packFolder), error));
+}
+
+bool IsArchive(std::string_view name) {
+    return name == IMAGES_ARCHIVE.temporaryName || name == THUMBNAILS_ARCHIVE.temporaryName;
+}
+
+void AddPacksOf(const std::function<CataloguePtr()>& catalogue, std::set<std::string>& folders) {
+    try {
+        if (const CataloguePtr packs = catalogue()) {
+            for (const PackPtr& pack : packs->_subCategoryModelList) folders.insert(pack->SubCatName);
+        }
+    } catch (const std::runtime_error& failure) {
+        LogError("{}", failure.what());
+    }
+}
+
+/// The folders of the packs that the game knows, and those that it marked for a download.
+std::vector<std::string> GamesPackFolders() {
+    std::set<std::string> folders(Utility::DATED_PACKS.begin(), Utility::DATED_PACKS.end());
+    AddPacksOf(&QLMetaDataModel::FromCache, folders);
+    AddPacksOf(&QLMetaDataModel::BuiltIn, folders);
+    for (const std::string& folder : platform::ListFolders(Utility::FullPath())) {
+        if (IsMarked(folder)) folders.insert(folder);
+    }
+    std::erase_if(folders, [](const std::string& folder) { return !platform::IsPlainName(folder); });
+    return {folders.begin(), folders.end()};
 }
 
 }  // namespace
@@ -65,10 +109,20 @@ Task UnpackPackArchives(std::string packFolder, std::vector<std::string> picture
     platform::MergeFolder(staging, Utility::FullPath(packFolder));
 }
 
-void DiscardAllPackArchives() {
+void MarkPackAttempt(const std::string& packFolder) {
     try {
-        for (const std::string& folder : platform::ListFolders(Utility::FullPath()))
-            DiscardPackArchives(folder);
+        platform::AppendToFile(Utility::GetDirPathInDocument(packFolder) + "/" + PACK_ATTEMPT_MARK, {});
+    } catch (const platform::FileError& failure) {
+        // The attempt may still succeed; a kill would leave its files to the pack's place in the catalogue.
+        LogError("{}", failure.what());
+    }
+}
+
+void DiscardAbandonedFiles() {
+    try {
+        const std::vector<std::string> packFolders = GamesPackFolders();
+        for (const std::string& folder : packFolders) DiscardPackArchives(folder);
+        Utility::RemoveAbandonedDrafts(packFolders);
     } catch (const platform::FileError& failure) {
         LogError("{}", failure.what());
     }
@@ -79,6 +133,9 @@ void DiscardPackArchives(const std::string& packFolder) {
         platform::RemoveFile(IMAGES_ARCHIVE.TemporaryFile(packFolder));
         platform::RemoveFile(THUMBNAILS_ARCHIVE.TemporaryFile(packFolder));
         platform::RemoveFolder(StagingFolder(packFolder));
+        platform::Replacement::RemoveAbandonedDrafts(Utility::FullPath(packFolder), IsArchive);
+        // Last, so that a kill before it leaves the folder marked.
+        platform::RemoveFile(MarkFile(packFolder));
     } catch (const platform::FileError& failure) {
         LogError("{}", failure.what());
     }

@@ -41,9 +41,18 @@ platform::ZipLimits PackArchiveLimits(const std::vector<std::string>& pictures);
 /// pictures come one at a time. Throws FileError, which counts as a full disk when there is no room for them.
 Task UnpackPackArchives(std::string packFolder, std::vector<std::string> pictures);
 
-/// Removes what an attempt has left in the pack's folder.
+/// An empty file in the pack's folder while an attempt at the pack lasts.
+inline constexpr const char* PACK_ATTEMPT_MARK = ".download";
+
+/// Marks the pack's folder, before an attempt writes there, as one that the game downloads into. The mark
+/// stays until what the attempt leaves has gone, so that a launch after a kill knows the folder for the
+/// game's own, even where the catalogue no longer names its pack.
+void MarkPackAttempt(const std::string& packFolder);
+/// Removes what an attempt has left in the pack's folder, its drafts among them, and then its mark.
 void DiscardPackArchives(const std::string& packFolder);
-/// The same for every pack, at a launch, when no attempt runs.
-void DiscardAllPackArchives();
+/// At a launch, when no attempt runs: the same for every pack that the stored or built-in catalogue names and
+/// every folder that bears the mark, and then the drafts that a kill left of the game's other files. Nothing
+/// else in the data folder is touched.
+void DiscardAbandonedFiles();
 
 }  // namespace quillory

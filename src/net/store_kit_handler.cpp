@@ -27,7 +27,7 @@ PackPtr PackWithId(const std::string& id) {
 }  // namespace
 
 void QLStoreKitHandler::OnCreated() {
-    DiscardAllPackArchives();
+    DiscardAbandonedFiles();
 }
 
 void QLStoreKitHandler::RewardFreePack(const PackPtr& pack) {

@@ -44,6 +44,7 @@ void QLStoreKitHandler::DownloadPack() {
     progressBar->SetActive(true);
     FollowPackOnSlider();
 
+    MarkPackAttempt(subCatModel->SubCatName);
     StartTask(&QLStoreKitHandler::DownloadImages1);
     StartTask(&QLStoreKitHandler::DownloadThumbnails1);
     StartTask(&QLStoreKitHandler::UpdateProgressBar);
@@ -143,6 +144,7 @@ Task QLStoreKitHandler::Unpack() {
     } catch (...) {
         co_return UnpackFailed("The unpacking failed", false);
     }
+    DiscardPackArchives(subCatModel->SubCatName);
     UnloadUnusedAssets();
     DownloadCompletionTasks();
 }

@@ -51,7 +51,7 @@ Device& Device::Current() {
 Device::Device(DeviceOptions options)
     : screen(options.screen),
       data(std::make_unique<DataFolder>(options.dataFolder)),
-      preferences(std::make_unique<Preferences>(data->Path("preferences"))),
+      preferences(std::make_unique<Preferences>(data->Path(PREFERENCES_FILE))),
       random(std::make_unique<Random>(options.seed)),
       http(Http::Create()),
       push(std::make_unique<Push>()),

@@ -33,6 +33,11 @@ struct Screen {
     float dpi = 264;
 };
 
+/// The files that the device keeps in the data folder, beside the game's own.
+inline constexpr const char* PREFERENCES_FILE = "preferences";
+inline constexpr const char* REMINDERS_FILE = "reminders";
+inline constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+
 /// The deployment's values by name: addresses, ids and keys.
 using Settings = std::map<std::string, std::string, std::less<>>;
 

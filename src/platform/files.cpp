@@ -17,10 +17,6 @@
 namespace platform {
 namespace {
 
-/// The game keeps its files no deeper than a pack's pictures, in "images" in the pack's folder. What lies
-/// deeper belongs to someone else, where the game shares its folder.
-constexpr int DEEPEST_FOLDER = 2;
-
 namespace fs = std::filesystem;
 
 constexpr std::size_t READ_BYTES = 64 * 1024;
@@ -189,7 +185,6 @@ DataFolder::DataFolder(std::string folder) : root(std::move(folder)) {
     // A folder that already holds something may be shared, like /tmp; its permissions are not ours to change.
     if (fs::is_empty(root)) fchmod(entries.Get(), S_IRWXU);
     lock = entries.Release();
-    Replacement::RemoveAbandonedDrafts(root, DEEPEST_FOLDER);
 }
 
 DataFolder::~DataFolder() {

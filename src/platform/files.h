@@ -74,8 +74,7 @@ std::string PathInside(const std::string& folder, std::string_view relative);
 /// The folder that holds everything the game keeps. It is locked for as long as this object lives.
 class DataFolder {
 public:
-    /// Creates the folder, for its owner alone, and removes the drafts that a kill left in it. Throws when
-    /// another running game holds it.
+    /// Creates the folder, for its owner alone. Throws when another running game holds it.
     explicit DataFolder(std::string root);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

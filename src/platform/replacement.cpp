@@ -64,23 +64,33 @@ void Replacement::Commit(Durability durability) {
     if (synced) SyncFolder(folder);
 }
 
-/// "." + the name of the file that it replaces + "." + its slot + DRAFT_SUFFIX, as `ClaimDraft` names it.
 bool Replacement::IsDraft(std::string_view name) {
-    if (!name.starts_with('.') || !name.ends_with(DRAFT_SUFFIX)) return false;
+    return DraftTarget(name).has_value();
+}
+
+/// "." + the name of the file that it replaces + "." + its slot + DRAFT_SUFFIX, as `ClaimDraft` names it.
+std::optional<std::string_view> Replacement::DraftTarget(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(DRAFT_SUFFIX)) return std::nullopt;
     name.remove_suffix(DRAFT_SUFFIX.size());
     const std::size_t dot = name.rfind('.');
     const std::string_view slot = name.substr(dot + 1);
-    return dot > 1 && !slot.empty() && std::ranges::all_of(slot, [](char c) { return c >= '0' && c <= '9'; });
+    const bool isSlot =
+        dot > 1 && !slot.empty() && std::ranges::all_of(slot, [](char c) { return c >= '0' && c <= '9'; });
+    if (!isSlot) return std::nullopt;
+    return name.substr(1, dot - 1);
 }
 
-void Replacement::RemoveAbandonedDrafts(const std::string& folder, int depth) {
+void Replacement::RemoveAbandonedDrafts(const std::string& folder,
+                                        const std::function<bool(std::string_view target)>& isWritten) {
     namespace fs = std::filesystem;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error),
-         end;
-         entry != end; entry.increment(error)) {
-        if (entry.depth() >= depth) entry.disable_recursion_pending();
-        if (IsDraft(entry->path().filename().native())) RemoveIfAbandoned(entry->path());
+    // A folder's true path differs from the one asked for when a link lies on the way.
+    if (!fs::is_directory(fs::symlink_status(folder, error)) || fs::canonical(folder, error) != folder)
+        return;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        const auto target = DraftTarget(name);
+        if (target && isWritten(*target)) RemoveIfAbandoned(entry->path());
     }
 }
 

@@ -1,6 +1,8 @@
 /// A file written piece by piece that takes the place of another only once it is whole.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +24,13 @@ public:
 
     /// Whether a folder entry is an unfinished replacement, which a kill may leave behind.
     static bool IsDraft(std::string_view name);
-    /// Removes the drafts in `folder`, and in the folders down to `depth` below it, that no writer holds:
-    /// none is ever read back. Links are not followed, and what cannot be removed stays.
-    static void RemoveAbandonedDrafts(const std::string& folder, int depth);
+    /// The name of the file that a draft would replace; none for any other name.
+    static std::optional<std::string_view> DraftTarget(std::string_view name);
+    /// Removes the drafts directly in `folder` that no writer holds and that would replace a file that
+    /// `isWritten` accepts by its name: none is ever read back. Nothing is looked at in a folder reached
+    /// through a link, no link is followed, and what cannot be removed stays.
+    static void RemoveAbandonedDrafts(const std::string& folder,
+                                      const std::function<bool(std::string_view target)>& isWritten);
 
 private:
     bool ClaimDraft(int slot);

@@ -1,6 +1,7 @@
 #include "platform/stored_reminders.h"
 
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/table_file.h"
 
@@ -26,7 +27,7 @@ Reminders::Reminder FromRow(const Row& row) {
 }  // namespace
 
 StoredReminders::StoredReminders(const DataFolder& data, const Clock& clock)
-    : path(data.Path("reminders")), clock(clock) {
+    : path(data.Path(REMINDERS_FILE)), clock(clock) {
     ReadTable(path, [this](const Table& table) {
         std::map<int, Reminder> read;
         for (const Row& row : table) {

@@ -7,6 +7,7 @@
 #include "host/deployment.h"
 #include "host/listener.h"
 #include "platform/files.h"
+#include "support/failing_threads.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -174,6 +175,29 @@ TEST_F(Host, EachInjectedFaultFailsOneTransfer) {
     host.Mend();
     client.timeout = 60;
     EXPECT_TRUE(client.Fetch(COVER).body == cover);
+}
+
+/// Asks for a banner, which needs no key, on this thread alone. No answer has status 0.
+Answer FetchBanner(const support::LocalHost& host) {
+    const std::string files = host.FilesUrl();
+    const std::size_t path = files.find('/', files.find("//") + 2);
+    const httplib::Result result =
+        httplib::Client(files.substr(0, path)).Get(files.substr(path) + "Banners/Autumn.jpg");
+    if (!result) return {.error = httplib::to_string(result.error())};
+    return {.status = result->status, .body = result->body};
+}
+
+TEST_F(Host, AnswersAConnectionWhoseThreadCannotStartAndGoesOn) {
+    const std::string banner = FetchBanner(host).body;
+    Answer meanwhile;
+    {
+        const support::ThreadsCannotStart threadsCannotStart;
+        meanwhile = FetchBanner(host);
+    }
+
+    EXPECT_EQ(meanwhile.status, 200) << meanwhile.error;
+    EXPECT_TRUE(meanwhile.body == banner && !banner.empty());
+    EXPECT_TRUE(FetchBanner(host).body == banner);
 }
 
 }  // namespace

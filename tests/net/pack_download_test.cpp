@@ -95,7 +95,7 @@ protected:
     /// What an attempt at the pack leaves in its folder until it has done.
     std::vector<std::string> Leftovers(const std::string& pack) const {
         std::vector<std::string> found;
-        for (const char* name : {"temp.zip", "temp1.zip", "unpacking"}) {
+        for (const char* name : {"temp.zip", "temp1.zip", "unpacking", PACK_ATTEMPT_MARK}) {
             if (std::filesystem::exists(player.File(pack + "/" + name))) found.emplace_back(name);
         }
         return found;
@@ -734,19 +734,26 @@ bool RunGameUntilKilled(const std::string& folder) {
     return waitpid(game, &status, 0) == game && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+/// Plays the game to its menus in the test's folder, with the host's settings written where the game that is
+/// killed reads them, and answers the files of the pack's folder.
+std::map<std::string, std::uintmax_t> PrepareAKilledDownload(const support::LocalHost& host,
+                                                             const support::TempFolder& folder) {
+    {
+        Player player({.settings = host.Settings(), .dataFolder = folder / "data"});
+        support::ReachMenus(player, 120);
+    }
+    std::string settings;
+    for (const auto& [name, value] : host.Settings()) settings += fmt::format("{}={}\n", name, value);
+    platform::ReplaceFile(folder / "settings", settings);
+    return FilesBelow(folder / "data/Woodland");
+}
+
 TEST(PackKilledDuringItsTransfer, LeavesNoDraftAndItsFolderAsBeforeAtTheNextLaunch) {
     if (const char* folder = std::getenv(KILLED_GAME_VARIABLE)) PlayUntilKilledDuringTheTransfer(folder);
     support::LocalHost host;
     const support::TempFolder folder;
     const std::string data = folder / "data", pack = data + "/Woodland";
-    {
-        Player player({.settings = host.Settings(), .dataFolder = data});
-        support::ReachMenus(player, 120);
-    }
-    const auto before = FilesBelow(pack);
-    std::string settings;
-    for (const auto& [name, value] : host.Settings()) settings += fmt::format("{}={}\n", name, value);
-    platform::ReplaceFile(folder / "settings", settings);
+    const auto before = PrepareAKilledDownload(host, folder);
     host.Break(IMAGES, Fault::Stalled);
 
     ASSERT_TRUE(RunGameUntilKilled(folder.Path()));
@@ -755,6 +762,55 @@ TEST(PackKilledDuringItsTransfer, LeavesNoDraftAndItsFolderAsBeforeAtTheNextLaun
     Player player({.settings = host.Settings(), .dataFolder = data});
     support::ReachMenus(player, 120);
     EXPECT_THAT(DraftsBelow(data), testing::IsEmpty());
+    EXPECT_EQ(FilesBelow(pack), before);
+    EXPECT_FALSE(IsDownloaded("woodland"));
+}
+
+/// Another program's files in a data folder that the player chose, named as the game names its own.
+const Files THEIRS = {
+    {"Downloads/temp.zip", "an archive"},
+    {"Downloads/temp1.zip", "another"},
+    {"Downloads/unpacking/notes.txt", "notes"},
+    {"Music/temp1.zip", "songs"},
+    {"Music/song.txt", "la"},
+    {"Music/thumb_s/.1.jpg.0.draft", "a cover"},
+    {"Music/.temp.zip.0.draft", "half of it"},
+    {".bashrc.0.draft", "export A=1"},
+    {".settings.0.draft", "theirs"},
+    {"Projects/.report.3.draft", "report"},
+    {"Projects/x/.notes.txt.0.draft", "notes"},
+    {"Projects/x/y/.deeper.0.draft", "deeper"},
+    {"Shop/.notes.txt.0.draft", "not a picture"},
+};
+
+/// What a killed game leaves that the next launch removes: a draft of a document and of a store thumbnail,
+/// and the attempt at a pack that the catalogue no longer names.
+const std::vector<std::string> ABANDONED = {
+    ".puzzleStates.0.draft", "Woodland/thumb_s/.0.jpg.0.draft", std::string("Gone/") + PACK_ATTEMPT_MARK,
+    "Gone/temp.zip",         "Gone/.temp1.zip.0.draft",         "Gone/unpacking/images/0.jpg",
+};
+
+TEST(PackKilledDuringItsTransfer, LeavesEveryFileThatIsNotTheGamesAsItWas) {
+    if (const char* folder = std::getenv(KILLED_GAME_VARIABLE)) PlayUntilKilledDuringTheTransfer(folder);
+    support::LocalHost host;
+    const support::TempFolder folder;
+    const std::string data = folder / "data", pack = data + "/Woodland";
+    for (const auto& [path, bytes] : THEIRS) platform::ReplaceFile(data + "/" + path, bytes);
+    platform::ReplaceFile(data + "/Gone/cover.jpg", "kept");
+    const auto before = PrepareAKilledDownload(host, folder);
+    host.Break(IMAGES, Fault::Stalled);
+
+    ASSERT_TRUE(RunGameUntilKilled(folder.Path()));
+    ASSERT_THAT(DraftsBelow(pack), testing::Not(testing::IsEmpty())) << "the kill came during the transfer";
+    for (const std::string& path : ABANDONED) platform::ReplaceFile(data + "/" + path, "left");
+    host.Mend();
+    Player player({.settings = host.Settings(), .dataFolder = data});
+    support::ReachMenus(player, 120);
+
+    for (const auto& [path, bytes] : THEIRS) EXPECT_EQ(platform::ReadFile(data + "/" + path), bytes) << path;
+    for (const std::string& path : ABANDONED) EXPECT_FALSE(platform::IsFile(data + "/" + path)) << path;
+    EXPECT_FALSE(platform::IsFolder(data + "/Gone/unpacking"));
+    EXPECT_TRUE(platform::IsFile(data + "/Gone/cover.jpg"));
     EXPECT_EQ(FilesBelow(pack), before);
     EXPECT_FALSE(IsDownloaded("woodland"));
 }

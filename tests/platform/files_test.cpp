@@ -93,34 +93,49 @@ TEST(DataFolder, BelongsToItsOwnerAndToOneGameAtATime) {
     EXPECT_NO_THROW(DataFolder{folder / "share/game"});
 }
 
-TEST(DataFolder, RemovesTheDraftsThatAKillLeftAndNoOthers) {
+TEST(Replacement, RemovesTheDraftsThatAKillLeftWhereAskedAndNoOthers) {
     const TempFolder folder, outside;
-    const std::string root = folder / "game";
-    const std::string deep = root + "/Woodland/thumb_s/version.txt";
-    for (const std::string& path : {root + "/puzzleStates", deep}) {
+    const std::string root = folder / "game", pack = root + "/Woodland/thumb_s";
+    for (const std::string& path : {root + "/puzzleStates", pack + "/version.txt", root + "/bashrc"}) {
         EXPECT_TRUE(KilledAt(RENAMING, [&] { ReplaceFile(path, std::string(FAILING_WRITE_BYTES, 'n')); }));
     }
-    ASSERT_EQ(ListFiles(root + "/Woodland/thumb_s").size(), 0U);
-    ASSERT_TRUE(fs::exists(root + "/Woodland/thumb_s/.version.txt.0.draft"));
+    ASSERT_EQ(ListFiles(pack).size(), 0U);
+    ASSERT_TRUE(fs::exists(pack + "/.version.txt.0.draft"));
     Replacement held(root + "/Profile.cloud");
     held.Write("token");
     ReplaceFile(outside / "elsewhere", "theirs");
-    fs::create_symlink(outside / "elsewhere", root + "/.link.0.draft");
+    ReplaceFile(outside / ".puzzleStates.0.draft", "theirs");
+    fs::create_symlink(outside / "elsewhere", root + "/.puzzleStates.1.draft");
+    fs::create_symlink(outside.Path(), root + "/Linked");
     const std::vector<std::string> others = {"notes.draft", ".notes.draft", ".a.b.draft", ".hidden",
-                                             "Woodland/images/deeper/.theirs.0.draft"};
+                                             "Woodland/.version.txt.0.draft"};
     for (const std::string& name : others) ReplaceFile(root + "/" + name, "kept");
 
-    const DataFolder data(root);
+    const std::vector<std::string> games = {"puzzleStates", "Profile.cloud", "version.txt"};
+    const auto isGames = [&](std::string_view name) { return std::ranges::find(games, name) != games.end(); };
+    for (const std::string& place : {root, pack, root + "/Linked"})
+        Replacement::RemoveAbandonedDrafts(place, isGames);
+
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_directory()) left.push_back(entry.path().lexically_relative(root));
+        if (entry.is_symlink() || !entry.is_directory())
+            left.push_back(entry.path().lexically_relative(root));
     }
-    EXPECT_THAT(left, testing::UnorderedElementsAre(".Profile.cloud.0.draft", ".link.0.draft", "notes.draft",
-                                                    ".notes.draft", ".a.b.draft", ".hidden",
-                                                    "Woodland/images/deeper/.theirs.0.draft"));
+    EXPECT_THAT(
+        left, testing::UnorderedElementsAre(".Profile.cloud.0.draft", ".bashrc.0.draft",
+                                            ".puzzleStates.1.draft", "Linked", "notes.draft", ".notes.draft",
+                                            ".a.b.draft", ".hidden", "Woodland/.version.txt.0.draft"));
     EXPECT_EQ(ReadFile(outside / "elsewhere"), "theirs");
+    EXPECT_EQ(ReadFile(outside / ".puzzleStates.0.draft"), "theirs");
     held.Commit(Durability::Synced);
     EXPECT_EQ(ReadFile(root + "/Profile.cloud"), "token");
+}
+
+TEST(Replacement, NamesTheFileThatADraftWouldReplace) {
+    EXPECT_EQ(Replacement::DraftTarget(".temp.zip.0.draft"), "temp.zip");
+    EXPECT_EQ(Replacement::DraftTarget(".puzzleStates.12.draft"), "puzzleStates");
+    for (const char* other : {"temp.zip", ".temp.zip.draft", ".temp.zip.x.draft", "..0.draft", "a.0.draft"})
+        EXPECT_EQ(Replacement::DraftTarget(other), std::nullopt) << other;
 }
 
 TEST(Preferences, ComeBackAsTheyWereLastSaved) {

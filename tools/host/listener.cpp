@@ -6,6 +6,7 @@
 #include <list>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 
 namespace host {
 namespace {
@@ -34,17 +35,12 @@ int Bind(httplib::Server& server, int port) {
     return bound;
 }
 
-/// A thread for every connection, joined once it has answered, or at the latest when the server stops.
+/// A thread for every connection, joined once it has answered, or at the latest when the server stops. Where
+/// the system can start no thread, the connection is answered on the listening one, and the next waits.
 class ThreadEach : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> work) override {
-        const std::lock_guard lock(mutex);
-        JoinFinished();
-        Running& running = threads.emplace_back();
-        running.thread = std::thread([work = std::move(work), &running] {
-            work();
-            running.finished = true;
-        });
+        if (!Start(work)) work();
     }
 
     void shutdown() override {
@@ -58,6 +54,23 @@ private:
         std::thread thread;
         std::atomic<bool> finished = false;
     };
+
+    /// The work is copied, so that it is still there when no thread took it.
+    bool Start(const std::function<void()>& work) {
+        const std::lock_guard lock(mutex);
+        JoinFinished();
+        Running& running = threads.emplace_back();
+        try {
+            running.thread = std::thread([work, &running] {
+                work();
+                running.finished = true;
+            });
+            return true;
+        } catch (const std::system_error&) {
+            threads.pop_back();
+            return false;
+        }
+    }
 
     void JoinFinished() {
         std::erase_if(threads, [](Running& running) {

@@ -87,6 +87,10 @@ CataloguePtr QLMetaDataModel::FromCache() {
     return nullptr;
 }
 
+CataloguePtr QLMetaDataModel::BuiltIn() {
+    return std::make_shared<QLMetaDataModel>(BuiltInText(BUILT_IN_CATALOGUE));
+}
+
 PackPtr QLMetaDataModel::GetSubcategoryWithId(std::string_view id) const {
     return FirstOf(_subCategoryModelList, [&](const auto& pack) { return pack.SubCatId == id; });
 }

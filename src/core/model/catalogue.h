@@ -22,6 +22,8 @@ public:
     QLMetaDataModel();
     /// None when the cache is missing, altered or unreadable.
     static CataloguePtr FromCache();
+    /// The one that the game is built with. Throws as the constructor does, or FileError without it.
+    static CataloguePtr BuiltIn();
 
     /// Every look-up answers with the first match, or none.
     PackPtr GetSubcategoryWithId(std::string_view id) const;

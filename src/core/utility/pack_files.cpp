@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/constants.h"
 #include "core/model/pack.h"
 #include "core/prelude.h"
@@ -18,7 +20,7 @@ bool IsDownloaded(const QLDataModel::QLSubCategoryModel& pack) {
 }
 
 bool IsDatedPack(std::string_view folderName) {
-    return folderName == "Puzzle of the Day" || folderName == "Premium Pack";
+    return std::ranges::find(DATED_PACKS, folderName) != DATED_PACKS.end();
 }
 
 void RemoveSubCatImagesAndThumbC(const std::string& folderName) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/services.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/unicode.h"
 
@@ -74,7 +75,7 @@ private:
 
 std::unique_ptr<Analytics> CreateAnalyticsLog(const DataFolder& data, const Clock& clock,
                                               std::uint64_t maxBytes) {
-    return std::make_unique<AnalyticsLog>(data.Path("analytics.jsonl"), clock, maxBytes);
+    return std::make_unique<AnalyticsLog>(data.Path(ANALYTICS_FILE), clock, maxBytes);
 }
 
 }  // namespace platform
