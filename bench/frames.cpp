@@ -11,20 +11,35 @@
 namespace bench {
 namespace {
 
+/// A tenth of a second from touch to lift: a brisk swipe.
+constexpr int DRAG_FRAMES = 6;
+
 double Mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 }  // namespace
 
-double PacedFrame(support::Player& player) {
+double PacedFrame(support::Player& player, const std::vector<platform::InputEvent>& touches) {
     const double work = Milliseconds([&] {
         player->device.AdvanceClock(drive::FRAME_SECONDS);
-        player->app.Update(drive::FRAME_SECONDS, {});
+        player->app.Update(drive::FRAME_SECONDS, touches);
         player->app.Draw();
     });
     std::this_thread::sleep_for(std::chrono::duration<double>(drive::FRAME_SECONDS - work / 1000));
     return work;
+}
+
+void PacedDrag(support::Player& player, engine::Vec2 from, engine::Vec2 to, FrameTable& frames,
+               int restingFrames) {
+    using Kind = platform::InputEvent::Kind;
+    frames.Add(PacedFrame(player, {{Kind::FingerDown, 0, from.x, from.y}}));
+    for (int move = 1; move <= DRAG_FRAMES; ++move) {
+        const engine::Vec2 at = engine::Lerp(from, to, static_cast<float>(move) / DRAG_FRAMES);
+        frames.Add(PacedFrame(player, {{Kind::FingerMove, 0, at.x, at.y}}));
+    }
+    for (int rest = 0; rest < restingFrames; ++rest) frames.Add(PacedFrame(player));
+    frames.Add(PacedFrame(player, {{Kind::FingerUp, 0, to.x, to.y}}));
 }
 
 void FrameTable::Report(const std::string& name, std::optional<double> atMost) const {

@@ -16,7 +16,8 @@ inline constexpr platform::Screen WINDOW{1600, 900, 96};
 inline constexpr double FRAME_BUDGET_MILLISECONDS = 16;
 
 /// One frame, painted, and followed by a rest until the next is due. Answers the milliseconds of its work.
-double PacedFrame(support::Player& player);
+/// The touches are heard at its start.
+double PacedFrame(support::Player& player, const std::vector<platform::InputEvent>& touches = {});
 
 /// The whole frames of one scenario on the real clock, painting included. Its mean and its slowest frame
 /// are printed side by side, and not one frame may miss the budget.
@@ -32,6 +33,11 @@ public:
 private:
     std::vector<double> milliseconds;
 };
+
+/// A finger goes down, moves over some frames in a straight line, rests there for `restingFrames` and lifts,
+/// all in paced frames, which are added to `frames`. Positions are screen pixels from the top left.
+void PacedDrag(support::Player& player, engine::Vec2 from, engine::Vec2 to, FrameTable& frames,
+               int restingFrames = 0);
 
 /// The real time that frames take up to their painting, so waiting for another thread counts.
 class TimesBeforePainting {
