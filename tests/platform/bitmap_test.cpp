@@ -212,7 +212,7 @@ TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
             {restarts, "a restart every block", isRead ? "" : tooMany},
             {WithThumbnail(support::JpegInScans(picture, scans), costlyThumbnail), "a costly thumbnail",
              isRead ? "" : tooMany},
-            {support::WithFillInFirstScan(restarts), "a fill byte in the first scan", isRead ? "" : tooMany},
+            {support::WithFillInScanData(restarts), "a fill byte in a scan's data", isRead ? "" : tooMany},
             {support::WithEmptyComment(support::JpegInScans(picture, scans)), "an empty comment first",
              "cannot be read"},
         };

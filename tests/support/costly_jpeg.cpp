@@ -48,8 +48,13 @@ std::string WithEmptyComment(std::string jpeg) {
     return jpeg.insert(2, std::string("\xFF\xFE\0\0", 4));
 }
 
-std::string WithFillInFirstScan(std::string jpeg) {
-    return jpeg.insert(jpeg.find('\xFF', StartOfFirstScanData(jpeg)), 1, '\xFF');
+std::string WithFillInScanData(std::string jpeg) {
+    for (std::size_t at = jpeg.find('\xFF', StartOfFirstScanData(jpeg)); at + 1 < jpeg.size();
+         at = jpeg.find('\xFF', at + 1)) {
+        const auto next = static_cast<std::uint8_t>(jpeg[at + 1]);
+        if (next == 0 || (next >= 0xD0 && next <= 0xD7)) return jpeg.insert(at, 1, '\xFF');
+    }
+    throw std::invalid_argument("a JPEG whose scans hold neither a stuffed zero nor a restart");
 }
 
 std::string WithFillsBeforeMarkers(const std::string& jpeg) {

@@ -20,9 +20,9 @@ std::string JpegInScans(const platform::Bitmap& picture, int scans, int restartB
 /// The same picture to libjpeg, with a comment segment right after the start that declares a length of 0:
 /// libjpeg skips no more than the length itself.
 std::string WithEmptyComment(std::string jpeg);
-/// The same picture to libjpeg, with a fill byte 0xFF before the first marker or stuffed zero within the data
-/// of its first scan.
-std::string WithFillInFirstScan(std::string jpeg);
+/// The same picture to libjpeg, with a fill byte 0xFF before the first stuffed zero or restart marker within
+/// the data of its scans.
+std::string WithFillInScanData(std::string jpeg);
 /// With fill bytes 0xFF before the markers of its tables, its scans and its end, as the standard allows.
 std::string WithFillsBeforeMarkers(const std::string& jpeg);
 
