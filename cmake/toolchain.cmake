@@ -15,6 +15,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlapping copies inside std::string that cannot happen.
     add_compile_options(-Wno-restrict)
+else()
+    # Debian's libfmt is built by g++, which mangles fmt 9's templates with dependent arguments, such as
+    # detail::vformat_to<char> behind format_to_n, otherwise than clang does: clang would call what the
+    # library does not hold. So with clang every part takes fmt from its headers alone.
+    add_compile_definitions(FMT_HEADER_ONLY)
 endif()
 
 if(QUILLORY_SANITIZE)

@@ -22,7 +22,6 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view PNG_ENDING = "IEND\xAE\x42\x60\x82";
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 
-constexpr std::string_view JPEG_ENDING = "\xFF\xD9";
 /// The most that each format can pack into a byte: deflate's best, and a bit a block.
 constexpr std::uint64_t PNG_BITS_PER_BYTE = 1032 * 8;
 constexpr std::uint64_t JPEG_PIXELS_PER_BYTE = 64 * 8;
@@ -128,42 +127,70 @@ private:
     }
 };
 
-/// What follows 0xFF: the markers that the walk below tells apart, a fill byte, or a zero stuffed into a
-/// scan's data so that its 0xFF is not taken for a marker.
+/// What follows 0xFF: the markers that the walk below tells apart, or a zero stuffed into a scan's data so
+/// that its 0xFF is not taken for a marker. Any number of fill bytes 0xFF may come before a marker.
 constexpr std::uint8_t START_OF_IMAGE = 0xD8, END_OF_IMAGE = 0xD9, START_OF_SCAN = 0xDA, FIRST_RESTART = 0xD0,
-                       LAST_RESTART = 0xD7, TEMPORARY = 0x01, STUFFED_ZERO = 0x00, FILL = 0xFF;
+                       LAST_RESTART = 0xD7, TEMPORARY = 0x01, STUFFED_ZERO = 0x00;
+/// A segment's length counts its own two bytes.
+constexpr std::size_t LENGTH_BYTES = 2;
+
+bool IsRestart(std::uint8_t marker) {
+    return marker >= FIRST_RESTART && marker <= LAST_RESTART;
+}
 
 bool StandsAlone(std::uint8_t marker) {
-    return marker == TEMPORARY || (marker >= FIRST_RESTART && marker <= LAST_RESTART) ||
-           marker == START_OF_IMAGE;
+    return marker == TEMPORARY || IsRestart(marker) || marker == START_OF_IMAGE;
 }
 
-/// Where the scan's coded data that starts at `from` ends: at the next marker that is neither a stuffed
-/// zero nor a restart, which are all that the data holds.
+std::uint8_t ByteAt(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]);
+}
+
+[[noreturn]] void CutShort() {
+    throw std::runtime_error("the JPEG is cut short");
+}
+
+/// For what libjpeg might read otherwise than the walk below, or only with a warning.
+[[noreturn]] void Unreadable(std::size_t at, std::string_view what) {
+    throw std::runtime_error(fmt::format(
+        "its markers cannot be read for sure: {} at byte {}; save it again as an ordinary JPEG", what, at));
+}
+
+/// Where the coded data of the scan that starts at `from` ends: at the first 0xFF, with any fill bytes after
+/// it, that is followed by neither a stuffed zero nor a restart, which are all that the data holds. libjpeg
+/// reads fill bytes there as it does before any marker.
 std::size_t EndOfScanData(std::string_view bytes, std::size_t from) {
-    for (std::size_t at = bytes.find('\xFF', from); at < bytes.size() - 1; at = bytes.find('\xFF', at + 1)) {
-        const auto next = static_cast<std::uint8_t>(bytes[at + 1]);
-        if (next != STUFFED_ZERO && !(next >= FIRST_RESTART && next <= LAST_RESTART)) return at;
+    for (std::size_t at = bytes.find('\xFF', from); at != std::string_view::npos;) {
+        const std::size_t code = bytes.find_first_not_of('\xFF', at);
+        if (code == std::string_view::npos) break;
+        if (ByteAt(bytes, code) != STUFFED_ZERO && !IsRestart(ByteAt(bytes, code))) return at;
+        at = bytes.find('\xFF', code + 1);
     }
-    return bytes.size();
+    CutShort();
 }
 
-/// The scans of a JPEG, counted by walking its markers and going over each segment by its length, so that a
-/// thumbnail within one is not counted. Makes room for nothing, and stops at the first scan beyond the
-/// limit, at the end of the picture, or at anything that it cannot read, which is left to libjpeg.
+/// The scans of a JPEG up to the first beyond the limit, counted by walking its markers as libjpeg reads them
+/// and going over each segment by its length, so that a thumbnail within one is not counted. Makes room for
+/// nothing. Throws where the file ends before its end marker, and where the walk cannot be sure to read as
+/// libjpeg does: bytes between segments that are no marker, which libjpeg skips with a warning, and a
+/// segment shorter than its own length, which no encoder writes.
 int CountScans(std::string_view bytes) {
     int scans = 0;
-    std::size_t at = 2;
-    while (scans <= MAX_JPEG_SCANS && at + 1 < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == FILL) {
-        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
-        if (marker == FILL) {
-            ++at;
-            continue;
-        }
-        if (marker == END_OF_IMAGE || at + 3 >= bytes.size()) break;
-        at += 2;
+    for (std::size_t at = 2; scans <= MAX_JPEG_SCANS;) {
+        if (at >= bytes.size()) CutShort();
+        if (ByteAt(bytes, at) != 0xFF) Unreadable(at, "bytes that are no marker");
+        const std::size_t code = bytes.find_first_not_of('\xFF', at);
+        if (code == std::string_view::npos) CutShort();
+        const std::uint8_t marker = ByteAt(bytes, code);
+        at = code + 1;
+        if (marker == END_OF_IMAGE) break;
+        if (marker == STUFFED_ZERO) Unreadable(code, "a stuffed zero between segments");
         if (StandsAlone(marker)) continue;
-        at += static_cast<std::uint8_t>(bytes[at]) << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+        if (bytes.size() - at < LENGTH_BYTES) CutShort();
+        const std::size_t length = ByteAt(bytes, at) << 8 | ByteAt(bytes, at + 1);
+        if (length < LENGTH_BYTES) Unreadable(at, fmt::format("a segment length of {}", length));
+        if (bytes.size() - at < length) CutShort();
+        at += length;
         if (marker != START_OF_SCAN) continue;
         ++scans;
         at = EndOfScanData(bytes, at);
@@ -227,14 +254,10 @@ Bitmap DecodeJpeg(std::string_view bytes) {
     return bitmap;
 }
 
-/// The scans end with the picture's end marker, which cannot occur inside them. One may come earlier, at
-/// the end of a thumbnail in the header.
+/// The walk of the markers also finds a file that is cut short.
 void CheckJpeg(std::string_view bytes) {
     Jpeg<jpeg_decompress_struct> jpeg;
     ReadJpegHeader(jpeg, bytes);
-    const std::size_t scans = bytes.size() - jpeg.src->bytes_in_buffer;
-    const std::size_t ending = bytes.rfind(JPEG_ENDING);
-    if (ending == std::string_view::npos || ending < scans) throw std::runtime_error("the JPEG is cut short");
     CheckScanCount(bytes);
 }
 

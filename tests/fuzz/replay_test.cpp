@@ -26,9 +26,16 @@ class Reader : public ::testing::TestWithParam<std::string> {};
 TEST_P(Reader, TakesItsSamplesAndSurvivesTheirMutantsAndEveryInputThatFoundAFault) {
     const auto target = Targets().at(GetParam())();
     std::mt19937 random(1);
+    const auto tryMutants = [&](const std::string& input) {
+        for (int i = 0; i < MUTANTS; ++i) target->Try(Mutant(input, random));
+    };
     for (const std::string& sample : target->Samples()) {
         EXPECT_TRUE(target->Try(sample));
-        for (int i = 0; i < MUTANTS; ++i) target->Try(Mutant(sample, random));
+        tryMutants(sample);
+    }
+    for (const std::string& refusal : target->Refusals()) {
+        EXPECT_FALSE(target->Try(refusal));
+        tryMutants(refusal);
     }
     const std::filesystem::path found = std::filesystem::path(FUZZ_FINDINGS) / GetParam();
     for (const std::string& name : platform::ListFiles(found)) {
@@ -37,7 +44,8 @@ TEST_P(Reader, TakesItsSamplesAndSurvivesTheirMutantsAndEveryInputThatFoundAFaul
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Reader,
-                         ::testing::Values("json", "catalogue", "profile", "archive", "saved_board"),
+                         ::testing::Values("json", "catalogue", "profile", "archive", "saved_board",
+                                           "picture"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

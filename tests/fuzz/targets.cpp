@@ -15,6 +15,8 @@
 #include "platform/files.h"
 #include "puzzle/game_play_manager.h"
 #include "puzzle/game_state_manager.h"
+#include "support/costly_jpeg.h"
+#include "support/jpeg_writing.h"
 #include "support/puzzle_steps.h"
 #include "support/zip_bytes.h"
 
@@ -204,6 +206,74 @@ private:
     support::Player player;
 };
 
+/// The pictures' readers from memory: the decoder, and the check that reads no more than a picture's header,
+/// ending and markers before a picture is kept.
+class Picture : public Target {
+    std::vector<std::string> Samples() override {
+        const platform::Bitmap picture = Stripes(16, 16);
+        platform::Bitmap clear = picture;
+        clear.At(3, 2).a = 0;
+        return {platform::EncodeJpeg(picture), platform::EncodePng(clear), Progressive(picture),
+                support::WithFillsBeforeMarkers(Progressive(picture)),
+                support::WithFillInScanData(support::JpegInScans(picture, platform::MAX_JPEG_SCANS, 1))};
+    }
+
+    /// Tricks that would get a picture in too many scans past a careless count of its markers.
+    std::vector<std::string> Refusals() override {
+        const platform::Bitmap picture = Stripes(16, 16);
+        const int tooMany = platform::MAX_JPEG_SCANS + 1;
+        return {support::JpegInScans(picture, tooMany),
+                support::WithEmptyComment(support::JpegInScans(picture, tooMany)),
+                support::WithFillInScanData(support::JpegInScans(picture, tooMany, 1))};
+    }
+
+    bool Try(const std::string& input) override {
+        const std::string checked = Refusal([&] { platform::CheckPicture(input); });
+        platform::Bitmap decoded;
+        const std::string refused = Refusal([&] { decoded = platform::DecodePictureOrThrow(input); });
+        if (!refused.empty()) {
+            // Else libjpeg's own limit caught what the count of the markers let through, after making room.
+            Require(!checked.empty() || refused.find(tooManyScans) == std::string::npos,
+                    "a count of the scans was fooled");
+            return false;
+        }
+        Require(checked.empty(), "a picture that the check refuses decodes");
+        Require(decoded.width > 0 && decoded.height > 0 &&
+                    decoded.pixels.size() == static_cast<std::size_t>(decoded.width) * decoded.height,
+                "a decoded picture's pixels do not fill it");
+        Require(static_cast<std::uint64_t>(decoded.width) * decoded.height <= platform::MAX_PICTURE_PIXELS,
+                "a picture larger than the limit decodes");
+        return true;
+    }
+
+    static std::string Refusal(const std::function<void()>& read) {
+        try {
+            read();
+            return {};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    }
+
+    static platform::Bitmap Stripes(int width, int height) {
+        platform::Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                bitmap.At(x, y) = {std::uint8_t(x * 16), std::uint8_t(y % 2 * 255), 90, 255};
+        }
+        return bitmap;
+    }
+
+    static std::string Progressive(const platform::Bitmap& picture) {
+        const auto row = [&](int y) { return reinterpret_cast<const std::uint8_t*>(&picture.At(0, y)); };
+        const auto progressive = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
+        return support::WriteJpeg({picture.width, picture.height, sizeof(platform::Pixel), JCS_EXT_RGBA},
+                                  progressive, row);
+    }
+
+    const std::string tooManyScans = fmt::format("more than {} scans", platform::MAX_JPEG_SCANS);
+};
+
 template <class T>
 std::unique_ptr<Target> Make() {
     return std::make_unique<T>();
@@ -214,7 +284,7 @@ std::unique_ptr<Target> Make() {
 const std::map<std::string, std::function<std::unique_ptr<Target>()>>& Targets() {
     static const std::map<std::string, std::function<std::unique_ptr<Target>()>> TARGETS{
         {"json", Make<Json>},       {"catalogue", Make<Catalogue>},    {"profile", Make<Profile>},
-        {"archive", Make<Archive>}, {"saved_board", Make<SavedBoard>},
+        {"archive", Make<Archive>}, {"saved_board", Make<SavedBoard>}, {"picture", Make<Picture>},
     };
     return TARGETS;
 }

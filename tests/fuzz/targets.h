@@ -16,6 +16,8 @@ public:
 
     /// Sound inputs to start from.
     virtual std::vector<std::string> Samples() = 0;
+    /// Inputs to start from as well, that must be refused.
+    virtual std::vector<std::string> Refusals() { return {}; }
     /// Answers whether the input was taken as sound, and throws at a fault.
     virtual bool Try(const std::string& input) = 0;
 };

@@ -326,12 +326,16 @@ std::string PngWithABadChecksum() {
     return png;
 }
 
-/// Its header and its end marker are whole, but the middle of its scan is not.
+/// Its markers are whole, but the middle of its scan is a long run of one bits, each 0xFF with its stuffed
+/// zero, in which no Huffman code ends.
 std::string JpegWithGarbledScans(std::string jpeg) {
-    for (std::size_t at = jpeg.size() / 2; at < jpeg.size() / 2 + 512; ++at) {
-        // Never a marker, which would end the scan where the decoder could see it.
-        if (jpeg[at] != '\xFF' && jpeg[at] != '\x7F') jpeg[at] = static_cast<char>(jpeg[at] ^ 0x80);
-    }
+    constexpr std::size_t GARBLED = 512;
+    const std::string ones("\xFF\0", 2);
+    std::size_t at = jpeg.size() / 2;
+    // Splitting no pair that begins with 0xFF.
+    while (jpeg[at - 1] == '\xFF' || jpeg[at + GARBLED - 1] == '\xFF') ++at;
+    for (std::size_t pair = 0; pair < GARBLED; pair += ones.size())
+        jpeg.replace(at + pair, ones.size(), ones);
     return jpeg;
 }
 

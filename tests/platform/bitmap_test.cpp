@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "platform/log.h"
@@ -107,8 +111,8 @@ TEST(Pictures, ThatAreDamagedFailWithOneLoggedError) {
         {"<html>Not found</html>", "neither"},
         {png.substr(0, png.size() - 6), "cut short"},
         {std::string(png).replace(png.size() / 2, 4, "oops"), "Cannot decode"},
-        {jpeg.substr(0, jpeg.size() - 200), "Premature end"},
-        {jpeg.substr(0, 30), "Premature end"},
+        {jpeg.substr(0, jpeg.size() - 200), "cut short"},
+        {jpeg.substr(0, 30), "cut short"},
         {PngClaiming(png, 100'000), "claims"},
         {PngClaiming(png, 5000), "claims"},
         {JpegClaiming(jpeg, 60'000), "claims"},
@@ -135,29 +139,97 @@ std::string WithThumbnail(std::string jpeg, const std::string& thumbnail) {
     return jpeg.insert(2, "\xFF\xE1" + BigEndian(segment.size() + 2, 2) + segment);
 }
 
+TEST(Pictures, InTheFormsThatEncodersWriteAreCheckedAndRead) {
+    const Bitmap picture = Gradient(64, 48);
+    const auto written = [&](J_COLOR_SPACE stored, const std::function<void(jpeg_compress_struct&)>& more) {
+        const auto configure = [&](jpeg_compress_struct& jpeg) {
+            jpeg_set_colorspace(&jpeg, stored);
+            jpeg_set_quality(&jpeg, 90, TRUE);
+            more(jpeg);
+        };
+        const auto row = [&](int y) { return reinterpret_cast<const std::uint8_t*>(&picture.At(0, y)); };
+        return support::WriteJpeg({64, 48, sizeof(Pixel), JCS_EXT_RGBA}, configure, row);
+    };
+    // As cjpeg -progressive and jpegtran -progressive write them.
+    const auto progressive = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
+    const auto restarts = [](jpeg_compress_struct& jpeg) {
+        jpeg_simple_progression(&jpeg);
+        jpeg.restart_in_rows = 1;
+    };
+    const std::string colour = written(JCS_YCbCr, progressive);
+    const Pixel sample = picture.At(50, 10);
+    const int red = sample.r, grey = std::lround(0.299 * sample.r + 0.587 * sample.g + 0.114 * sample.b);
+    const std::tuple<std::string, const char*, int> forms[] = {
+        {EncodeJpeg(picture, 90), "baseline", red},
+        {colour, "progressive", red},
+        {written(JCS_GRAYSCALE, progressive), "progressive grey", grey},
+        {written(JCS_YCbCr, restarts), "progressive with restarts", red},
+        {written(JCS_YCbCr, [](jpeg_compress_struct& jpeg) { jpeg.arith_code = TRUE; }), "arithmetic coding",
+         red},
+        {WithThumbnail(colour, EncodeJpeg(Gradient(16, 12))), "a camera's thumbnail", red},
+        {support::WithFillsBeforeMarkers(colour), "fill bytes before its markers", red},
+    };
+    for (const auto& [jpeg, form, expectedRed] : forms) {
+        SCOPED_TRACE(form);
+        EXPECT_NO_THROW(CheckPicture(jpeg));
+        const Bitmap read = DecodePictureOrThrow(jpeg);
+        ASSERT_EQ(read.width, 64);
+        EXPECT_NEAR(read.At(50, 10).r, expectedRed, 6);
+    }
+    std::vector<std::uint8_t> ink(24 * 4, 60);
+    const auto printColours = [](jpeg_compress_struct& jpeg) {
+        jpeg_set_colorspace(&jpeg, JCS_YCCK);
+        jpeg_simple_progression(&jpeg);
+    };
+    const std::string inProgressivePrintColours =
+        support::WriteJpeg({24, 24, 4, JCS_CMYK}, printColours, [&](int) { return ink.data(); });
+    EXPECT_NO_THROW(CheckPicture(inProgressivePrintColours));
+    EXPECT_EQ(DecodePictureOrThrow(inProgressivePrintColours).width, 24);
+}
+
+/// While it lives, libjpeg is allowed a kilobyte, so that it fails with "Backing store not supported" where
+/// it would make room for a progressive picture's coefficients: a refusal for any other reason came before.
+class JpegRoomDenied {
+public:
+    JpegRoomDenied() { setenv("JPEGMEM", "1", 1); }
+    ~JpegRoomDenied() { unsetenv("JPEGMEM"); }
+};
+
 TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
-    const Bitmap picture = Gradient(48, 40);
+    // Tall enough that its coefficients cannot be held in the kilobyte.
+    const Bitmap picture = Gradient(48, 160);
     const std::string costlyThumbnail = support::JpegInScans(Gradient(8, 8), MAX_JPEG_SCANS + 1);
+    const std::string tooMany = fmt::format("more than {} scans", MAX_JPEG_SCANS);
     const std::pair<int, bool> counts[] = {
         {1, true}, {MAX_JPEG_SCANS, true}, {MAX_JPEG_SCANS + 1, false}, {support::MOST_SCANS, false}};
     for (const auto& [scans, isRead] : counts) {
-        // Restart markers within a scan's data, and a thumbnail's scans within a segment, are not scans.
-        const std::pair<std::string, const char*> forms[] = {
-            {support::JpegInScans(picture, scans), "plain"},
-            {support::JpegInScans(picture, scans, 1), "a restart every block"},
-            {WithThumbnail(support::JpegInScans(picture, scans), costlyThumbnail), "a costly thumbnail"},
+        const std::string restarts = support::JpegInScans(picture, scans, 1);
+        // Restart markers within a scan's data, and a thumbnail's scans within a segment, are not scans. A
+        // fill byte is read as libjpeg reads it; a segment shorter than its own length cannot be read for
+        // sure.
+        const std::tuple<std::string, const char*, std::string> forms[] = {
+            {support::JpegInScans(picture, scans), "plain", isRead ? "" : tooMany},
+            {restarts, "a restart every block", isRead ? "" : tooMany},
+            {WithThumbnail(support::JpegInScans(picture, scans), costlyThumbnail), "a costly thumbnail",
+             isRead ? "" : tooMany},
+            {support::WithFillInScanData(restarts), "a fill byte in a scan's data", isRead ? "" : tooMany},
+            {support::WithEmptyComment(support::JpegInScans(picture, scans)), "an empty comment first",
+             "cannot be read"},
         };
-        for (const auto& [jpeg, form] : forms) {
+        for (const auto& [jpeg, form, refusal] : forms) {
             SCOPED_TRACE(fmt::format("{} scans, {}", scans, form));
-            if (isRead) {
+            if (refusal.empty()) {
                 EXPECT_NO_THROW(CheckPicture(jpeg));
-                EXPECT_EQ(DecodePictureOrThrow(jpeg).width, 48);
+                EXPECT_EQ(DecodePictureOrThrow(jpeg).pixels, DecodePictureOrThrow(restarts).pixels);
+                const JpegRoomDenied denied;
+                EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); },
+                            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Backing store")));
                 continue;
             }
-            // Found from the markers alone, without reading a scan.
-            const auto refused = testing::ThrowsMessage<std::runtime_error>(
-                testing::HasSubstr(fmt::format("more than {} scans", MAX_JPEG_SCANS)));
+            // Found from the markers alone, before any room is made.
+            const auto refused = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal));
             EXPECT_THAT([&] { CheckPicture(jpeg); }, refused);
+            const JpegRoomDenied denied;
             EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); }, refused);
         }
     }

@@ -1,6 +1,8 @@
 #include "support/costly_jpeg.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "support/jpeg_writing.h"
@@ -33,7 +35,39 @@ std::vector<jpeg_scan_info> ScriptOf(int scans) {
     return script;
 }
 
+std::size_t StartOfFirstScanData(const std::string& jpeg) {
+    const std::size_t header = jpeg.find("\xFF\xDA");
+    if (header == std::string::npos) throw std::invalid_argument("a JPEG without a scan");
+    return header + 2 +
+           (static_cast<std::uint8_t>(jpeg[header + 2]) << 8 | static_cast<std::uint8_t>(jpeg[header + 3]));
+}
+
 }  // namespace
+
+std::string WithEmptyComment(std::string jpeg) {
+    return jpeg.insert(2, std::string("\xFF\xFE\0\0", 4));
+}
+
+std::string WithFillInScanData(std::string jpeg) {
+    for (std::size_t at = jpeg.find('\xFF', StartOfFirstScanData(jpeg)); at + 1 < jpeg.size();
+         at = jpeg.find('\xFF', at + 1)) {
+        const auto next = static_cast<std::uint8_t>(jpeg[at + 1]);
+        if (next == 0 || (next >= 0xD0 && next <= 0xD7)) return jpeg.insert(at, 1, '\xFF');
+    }
+    throw std::invalid_argument("a JPEG whose scans hold neither a stuffed zero nor a restart");
+}
+
+std::string WithFillsBeforeMarkers(const std::string& jpeg) {
+    // libjpeg writes 0xFF elsewhere only with a stuffed zero or a restart after it.
+    constexpr std::string_view MARKERS = "\xC4\xDA\xDB\xD9";
+    std::string filled;
+    for (const char byte : jpeg) {
+        if (!filled.empty() && filled.back() == '\xFF' && MARKERS.find(byte) != MARKERS.npos)
+            filled += "\xFF\xFF";
+        filled += byte;
+    }
+    return filled;
+}
 
 std::string JpegInScans(const platform::Bitmap& picture, int scans, int restartBlocks) {
     if (scans < 1 || scans > MOST_SCANS) throw std::invalid_argument("no such number of scans");

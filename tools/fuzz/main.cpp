@@ -15,8 +15,9 @@ fuzz::Target* target = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (*argc < 3 || !fuzz::Targets().contains((*argv)[1])) {
-        fmt::print(stderr,
-                   "usage: quillory-fuzz json|catalogue|profile|archive|saved_board CORPUS [options]\n");
+        fmt::print(
+            stderr,
+            "usage: quillory-fuzz json|catalogue|profile|archive|saved_board|picture CORPUS [options]\n");
         std::exit(2);
     }
     // Never destroyed: libFuzzer leaves by exit(), when statics that the game needs may already be gone.
@@ -24,6 +25,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     int number = 0;
     for (const std::string& sample : target->Samples()) {
         platform::ReplaceFile(fmt::format("{}/sample-{}", (*argv)[2], number++), sample);
+    }
+    number = 0;
+    for (const std::string& refusal : target->Refusals()) {
+        platform::ReplaceFile(fmt::format("{}/refusal-{}", (*argv)[2], number++), refusal);
     }
     (*argv)[1] = (*argv)[0];
     ++*argv;
