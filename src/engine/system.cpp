@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/device.h"
+#include "platform/display.h"
 #include "platform/random.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ Vec2 ScreenSize() {
 Vec2 WorldSize() {
     const Vec2 screen = ScreenSize();
     return {screen.x * WORLD_HEIGHT / screen.y, WORLD_HEIGHT};
+}
+
+Vec2 DisplayPixelsPerUnit() {
+    const platform::Display& display = *platform::Device::Current().display;
+    return Vec2{display.Width(), display.Height()} / WorldSize();
 }
 
 Affine WorldToScreen() {

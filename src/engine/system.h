@@ -33,6 +33,8 @@ Vec2 ScreenSize();
 Vec2 WorldSize();
 Affine WorldToScreen();
 Vec2 WorldToScreen(Vec2 worldPoint);
+/// The display's pixels to a world unit: the window's own, which may be more or fewer than the screen's.
+Vec2 DisplayPixelsPerUnit();
 Vec2 ScreenToWorld(Vec2 screenPoint);
 
 /// From `min` up to but not including `max`.

@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8\xFF";
 
-/// On the worker, from the pixels: encoding them costs as much as decoding did.
-Decoding::WithPixels Encoding(FetchedPicture::Kept form, std::shared_ptr<std::string> into) {
+/// On the worker, from the whole picture: encoding it costs as much as decoding did.
+Decoding::Encoding EncodingAs(FetchedPicture::Kept form) {
     if (form == FetchedPicture::Kept::AsPng)
-        return [into](const platform::Bitmap& pixels) { *into = platform::EncodePng(pixels); };
-    return [into](const platform::Bitmap& pixels) { *into = platform::EncodeJpeg(pixels); };
+        return [](const platform::Bitmap& pixels) { return platform::EncodePng(pixels); };
+    return [](const platform::Bitmap& pixels) { return platform::EncodeJpeg(pixels); };
 }
 
 platform::HttpRequest RequestFor(const PictureAddress& address) {
@@ -26,16 +26,12 @@ platform::HttpRequest RequestFor(const PictureAddress& address) {
 
 }  // namespace
 
-FetchedPicture::FetchedPicture(WebRequest answer, Kept form) {
+FetchedPicture::FetchedPicture(WebRequest answer, Kept form, Vec2 shownAt) {
     const auto request = std::make_shared<const WebRequest>(std::move(answer));
     body = std::shared_ptr<const std::string>(request, &(*request)->Body());
     // A JPEG is kept as it came: encoding it again would only cost time and sharpness.
-    if (form == Kept::AsJpeg && body->starts_with(JPEG_SIGNATURE)) {
-        decoding = Decoding::StartInMemory(body);
-    } else {
-        encoded = std::make_shared<std::string>();
-        decoding = Decoding::StartInMemory(body, Encoding(form, encoded));
-    }
+    const bool isKeptAsItCame = form == Kept::AsJpeg && body->starts_with(JPEG_SIGNATURE);
+    decoding = Decoding::StartInMemory(body, shownAt, isKeptAsItCame ? nullptr : EncodingAs(form));
 }
 
 FetchedPicture::~FetchedPicture() {
@@ -50,6 +46,7 @@ Wait FetchedPicture::operator co_await() const {
 bool FetchedPicture::IsPicture() {
     if (decoding) {
         decoded = std::exchange(decoding, nullptr)->Finish();
+        encoded = std::move(decoded.encoded);
         if (!decoded.surface)
             LogError("Cannot decode a picture of {} bytes: {}", body->size(), decoded.failure);
     }
@@ -139,7 +136,8 @@ Task PictureFetch::Download(Order order) {
         co_return;
     }
 
-    FetchedPicture picture(std::move(request));
+    FetchedPicture picture(std::move(request), FetchedPicture::Kept::AsJpeg,
+                           image ? image->PlaceSize() : Vec2{});
     co_await picture;
     if (!picture.IsPicture()) co_return;
     if (order.onArrival) order.onArrival();

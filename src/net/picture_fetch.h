@@ -24,8 +24,10 @@ public:
     enum class Kept { AsJpeg, AsPng };
 
     /// Takes a request that is done and succeeded. Its body is read where it lies, by the workers, so that
-    /// the frame copies nothing; the request goes when the last of them lets it go.
-    explicit FetchedPicture(WebRequest answer, Kept form = Kept::AsJpeg);
+    /// the frame copies nothing; the request goes when the last of them lets it go. The picture is made
+    /// ready no larger than a place of `shownAt` display pixels needs (see `Image::PlaceSize`), or the
+    /// display where no place is given; a file of it is kept whole.
+    explicit FetchedPicture(WebRequest answer, Kept form = Kept::AsJpeg, Vec2 shownAt = {});
     /// The workers let go of the body and its other form.
     ~FetchedPicture();
     FetchedPicture(const FetchedPicture&) = delete;
@@ -45,8 +47,8 @@ public:
 
 private:
     std::shared_ptr<const std::string> body;
-    /// Written by a worker before the decoding is done, where the file is not to hold the body as it came.
-    std::shared_ptr<std::string> encoded;
+    /// Written by a worker, where the file is not to hold the body as it came. What is shown is read from it.
+    std::shared_ptr<const std::string> encoded;
     std::shared_ptr<Decoding> decoding;
     Decoding::Result decoded;
 };

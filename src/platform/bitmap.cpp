@@ -231,18 +231,30 @@ void InkToLight(Pixel& pixel) {
     pixel = {light(pixel.r), light(pixel.g), light(pixel.b), 255};
 }
 
-Bitmap DecodeJpeg(std::string_view bytes) {
+/// libjpeg reads a picture at down to an eighth of its size, and faster the smaller.
+constexpr int MAX_JPEG_HALVINGS = 3;
+
+/// Read at up to an eighth of its size, as far as `halvings` asks; halving it further is the caller's.
+HalvedPicture DecodeJpeg(std::string_view bytes, const ChooseHalvings& halvings = nullptr) {
     CheckScanCount(bytes);
     Jpeg<jpeg_decompress_struct> jpeg;
     ScanLimit limit;
     ReadJpegHeader(jpeg, bytes);
     jpeg.progress = &limit;
+    HalvedPicture picture{.width = static_cast<int>(jpeg.image_width),
+                          .height = static_cast<int>(jpeg.image_height)};
+    if (halvings) {
+        picture.halvings = std::clamp(halvings(picture.width, picture.height), 0, MAX_JPEG_HALVINGS);
+        jpeg.scale_num = 1;
+        jpeg.scale_denom = 1U << picture.halvings;
+    }
     // Four samples a pixel either way, so ink is read into the bitmap and turned into light there.
     const bool isInk = IsInk(jpeg.jpeg_color_space);
     jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
     // A progressive JPEG is read whole here, so one that is refused never needs the room for its pixels.
     jpeg.errors.Guard([&] { jpeg_start_decompress(&jpeg); });
-    Bitmap bitmap(static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height));
+    Bitmap& bitmap = picture.bitmap =
+        Bitmap(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
     jpeg.errors.Guard([&] {
         while (jpeg.output_scanline < jpeg.output_height) {
             JSAMPROW row = Samples(bitmap, jpeg.output_scanline);
@@ -251,7 +263,23 @@ Bitmap DecodeJpeg(std::string_view bytes) {
         jpeg_finish_decompress(&jpeg);
     });
     if (isInk) std::ranges::for_each(bitmap.pixels, InkToLight);
-    return bitmap;
+    return picture;
+}
+
+/// Of four pixels with straight alpha: the colours weighed by their alpha, as if it were multiplied in.
+Pixel Average(const Pixel& first, const Pixel& second, const Pixel& third, const Pixel& fourth) {
+    const int alpha = first.a + second.a + third.a + fourth.a;
+    if (alpha == 0) return {};
+    const auto channel = [&](std::uint8_t Pixel::*part) {
+        if (alpha == 4 * 255)
+            return static_cast<std::uint8_t>((first.*part + second.*part + third.*part + fourth.*part + 2) >>
+                                             2);
+        const int weighed =
+            first.*part * first.a + second.*part * second.a + third.*part * third.a + fourth.*part * fourth.a;
+        return static_cast<std::uint8_t>((weighed + alpha / 2) / alpha);
+    };
+    return {channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b),
+            static_cast<std::uint8_t>((alpha + 2) >> 2)};
 }
 
 /// The walk of the markers also finds a file that is cut short.
@@ -273,8 +301,38 @@ struct JpegOutput {
 
 Bitmap DecodePictureOrThrow(std::string_view bytes) {
     if (bytes.starts_with(PNG_SIGNATURE)) return DecodePng(bytes);
-    if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes);
+    if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes).bitmap;
     throw std::runtime_error("it is neither a JPEG nor a PNG");
+}
+
+HalvedPicture DecodeHalvedOrThrow(std::string_view bytes, const ChooseHalvings& halvings) {
+    HalvedPicture picture;
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        picture.bitmap = DecodePng(bytes);
+        picture.width = picture.bitmap.width;
+        picture.height = picture.bitmap.height;
+    } else if (bytes.starts_with(JPEG_SIGNATURE)) {
+        picture = DecodeJpeg(bytes, halvings);
+    } else {
+        throw std::runtime_error("it is neither a JPEG nor a PNG");
+    }
+    const int wanted = halvings(picture.width, picture.height);
+    for (; picture.halvings < wanted && picture.bitmap.width * picture.bitmap.height > 1; ++picture.halvings)
+        picture.bitmap = Halved(picture.bitmap);
+    return picture;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const int upper = 2 * y, lower = std::min(2 * y + 1, bitmap.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, bitmap.width - 1);
+            half.At(x, y) = Average(bitmap.At(left, upper), bitmap.At(right, upper), bitmap.At(left, lower),
+                                    bitmap.At(right, lower));
+        }
+    }
+    return half;
 }
 
 void CheckPicture(std::string_view bytes) {

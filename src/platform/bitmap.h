@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,20 @@ Bitmap DecodePictureOrThrow(std::string_view bytes);
 /// Reads no more than the header, the ending and a JPEG's markers: throws the reason unless the bytes are a
 /// JPEG or PNG within the limits above that is not cut short. Logs nothing, so any thread may call it.
 void CheckPicture(std::string_view bytes);
+/// A picture decoded smaller than it is, by halves, for a place that shows it small.
+struct HalvedPicture {
+    Bitmap bitmap;
+    /// The picture's own size, before halving.
+    int width = 0, height = 0;
+    int halvings = 0;
+};
+/// Given the picture's own size, how many times to halve both its sides.
+using ChooseHalvings = std::function<int(int width, int height)>;
+/// As `DecodePictureOrThrow`, halved as often as asked: a JPEG is read at that scale, up to an eighth, and
+/// what is left is halved by averaging each two by two pixels, as the painter would.
+HalvedPicture DecodeHalvedOrThrow(std::string_view bytes, const ChooseHalvings& halvings);
+/// Each side halved, rounding up, by averaging each two by two pixels, weighed by their alpha.
+Bitmap Halved(const Bitmap& bitmap);
 /// None, too, for a file that is missing or empty.
 std::optional<Bitmap> ReadPicture(const std::string& path);
 std::string EncodePng(const Bitmap& bitmap);

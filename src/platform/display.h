@@ -48,6 +48,10 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+/// How many times a picture may be halved on an axis where it is `length` pixels long and is painted
+/// `shown` pixels long, and still lose no detail in the painting. The painter halves it so far itself.
+int HalvingsToPaint(float length, float shown);
+
 class Display {
 public:
     virtual ~Display() = default;

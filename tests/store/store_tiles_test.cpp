@@ -113,6 +113,27 @@ TEST_F(StoreTiles, PicturesInMoreScansThanEncodersWriteAreNotShownNorCached) {
     EXPECT_FALSE(Utility::IsFileExistInDocumentDirectory("Promotion/owls.jpg"));
 }
 
+TEST_F(StoreTiles, APictureCachedInAnotherFormLooksFromItsFirstShowingAsTheCacheKeepsIt) {
+    AddCategory("Free", {MakePack("owls")}, false);
+    constexpr platform::Pixel CLEAR_RED{200, 50, 50, 0};
+    host.Reply("cover-hd.jpg", platform::EncodePng(platform::Bitmap(400, 400, CLEAR_RED)));
+    const auto shownColour = [&] {
+        ShopSubcategory& tile = TileOf(*game, "owls");
+        game->WaitUntil("the picture", [&] { return tile.image->GetTexture() != nullptr; });
+        const Vec2 middle = CentreOf(tile.image->Owner());
+        return (*game)->Capture().At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    };
+    Enter();
+    const platform::Pixel first = shownColour();
+    Relaunch();
+    ASSERT_TRUE(Utility::IsPicturePresent("Shop/owls.jpg"));
+    EXPECT_EQ(shownColour(), first);
+    // A JPEG keeps no alpha: the colour is shown opaque, not the well beneath it.
+    EXPECT_NEAR(first.r, CLEAR_RED.r, 2);
+    EXPECT_NEAR(first.g, CLEAR_RED.g, 2);
+    EXPECT_NEAR(first.b, CLEAR_RED.b, 2);
+}
+
 TEST_F(StoreTiles, PicturesAreFetchedOnceUntilTheirVersionChanges) {
     AddCategory("Birds", {MakePack("owls")});
     AddBanner("owls");

@@ -77,15 +77,21 @@ Static<std::shared_ptr<Worker>> worker;
 
 }  // namespace
 
-std::shared_ptr<Decoding> Decoding::Start(std::string path) {
-    return Queue(
-        std::make_shared<Decoding>(std::move(path), nullptr, nullptr, *platform::Device::Current().display));
+std::shared_ptr<Decoding> Decoding::Start(std::string path, Vec2 shownAt) {
+    return Queue(std::make_shared<Decoding>(std::move(path), nullptr, shownAt, nullptr,
+                                            *platform::Device::Current().display));
 }
 
-std::shared_ptr<Decoding> Decoding::StartInMemory(std::shared_ptr<const std::string> bytes,
-                                                  WithPixels withPixels) {
-    return Queue(std::make_shared<Decoding>("", std::move(bytes), std::move(withPixels),
+std::shared_ptr<Decoding> Decoding::StartInMemory(std::shared_ptr<const std::string> bytes, Vec2 shownAt,
+                                                  Encoding encoding) {
+    return Queue(std::make_shared<Decoding>("", std::move(bytes), shownAt, std::move(encoding),
                                             *platform::Device::Current().display));
+}
+
+int Decoding::HalvingsFor(Vec2 size, Vec2 shownAt, Vec2 displaySize) {
+    const Vec2 place = shownAt.x > 0 && shownAt.y > 0 ? shownAt : displaySize;
+    // Both sides at once: the one that the place shows the larger decides.
+    return std::min(platform::HalvingsToPaint(size.x, place.x), platform::HalvingsToPaint(size.y, place.y));
 }
 
 std::shared_ptr<Decoding> Decoding::Queue(std::shared_ptr<Decoding> decoding) {
@@ -113,17 +119,32 @@ void Decoding::Run() {
     if (done) return;
     try {
         const std::string file = bytes ? "" : platform::ReadFile(path).value_or("");
-        platform::Bitmap bitmap = platform::DecodePictureOrThrow(bytes ? *bytes : file);
-        if (withPixels) withPixels(bitmap);
-        result.size = {bitmap.width, bitmap.height};
-        result.surface = display.Upload(std::move(bitmap));
-        result.surface->Prepare();
+        const std::string_view source = bytes ? std::string_view(*bytes) : file;
+        if (encoding) {
+            auto encoded =
+                std::make_shared<const std::string>(encoding(platform::DecodePictureOrThrow(source)));
+            Decode(*encoded);
+            result.encoded = std::move(encoded);
+        } else {
+            Decode(source);
+        }
     } catch (const std::exception& failure) {
         result = {.failure = failure.what()};
     }
     bytes.reset();
-    withPixels = nullptr;
+    encoding = nullptr;
     done = true;
+}
+
+void Decoding::Decode(std::string_view source) {
+    platform::HalvedPicture picture = platform::DecodeHalvedOrThrow(source, [this](int width, int height) {
+        return HalvingsFor({width, height}, shownAt, displaySize);
+    });
+    result.size = {picture.width, picture.height};
+    result.surfaceSize = {picture.bitmap.width, picture.bitmap.height};
+    result.halvings = picture.halvings;
+    result.surface = display.Upload(std::move(picture.bitmap));
+    result.surface->Prepare();
 }
 
 }  // namespace engine

@@ -19,27 +19,41 @@ public:
     struct Result {
         /// None when the picture is missing or damaged. Nothing has been logged about it.
         std::unique_ptr<platform::Surface> surface;
+        /// The picture's own, in pixels.
         Vec2 size{0};
+        /// The surface's, which is the picture's halved `halvings` times.
+        Vec2 surfaceSize{0};
+        int halvings = 0;
+        /// What the encoding made of the picture, if it was asked to.
+        std::shared_ptr<const std::string> encoded;
         /// Why there is no surface.
         std::string failure;
     };
 
-    /// What the worker does with the pixels before they are uploaded, such as keep them in another form. It
-    /// must share nothing with the frame loop that is not read only after `Finish`.
-    using WithPixels = std::function<void(const platform::Bitmap&)>;
+    /// Turns the whole picture into the form in which it is kept, such as a JPEG of a PNG. The picture shown
+    /// is then read from that form, so that it looks the same when it is read again from where it is kept.
+    /// It must share nothing with the frame loop.
+    using Encoding = std::function<std::string(const platform::Bitmap&)>;
 
-    /// Joins the worker's queue, and leaves it again if it is dropped before its turn.
-    static std::shared_ptr<Decoding> Start(std::string path);
+    /// Joins the worker's queue, and leaves it again if it is dropped before its turn. The picture is made no
+    /// larger than painting it `shownAt` display pixels needs, on each axis; without a size, as large as the
+    /// display.
+    static std::shared_ptr<Decoding> Start(std::string path, Vec2 shownAt = {});
     /// The same for the bytes of a JPEG or PNG, which the worker reads where they lie and then lets go.
     static std::shared_ptr<Decoding> StartInMemory(std::shared_ptr<const std::string> bytes,
-                                                   WithPixels withPixels = nullptr);
+                                                   Vec2 shownAt = {}, Encoding encoding = nullptr);
+    /// How often a picture of `size` is halved to be shown `shownAt` display pixels large: its whole width
+    /// and height, on a display of `displaySize` where the place is not known.
+    static int HalvingsFor(Vec2 size, Vec2 shownAt, Vec2 displaySize);
 
-    Decoding(std::string path, std::shared_ptr<const std::string> bytes, WithPixels withPixels,
+    Decoding(std::string path, std::shared_ptr<const std::string> bytes, Vec2 shownAt, Encoding encoding,
              platform::Display& display)
         : path(std::move(path)),
           bytes(std::move(bytes)),
-          withPixels(std::move(withPixels)),
-          display(display) {}
+          encoding(std::move(encoding)),
+          display(display),
+          shownAt(shownAt),
+          displaySize{display.Width(), display.Height()} {}
 
     /// Has a worker let go of what `held` keeps alive. Freeing a large buffer can wait for a worker's own
     /// allocations to end, which the frame must not.
@@ -56,12 +70,15 @@ public:
 private:
     static std::shared_ptr<Decoding> Queue(std::shared_ptr<Decoding> decoding);
     void Run();
+    void Decode(std::string_view source);
 
     /// Empty for a picture in memory, and otherwise none.
     const std::string path;
     std::shared_ptr<const std::string> bytes;
-    WithPixels withPixels;
+    Encoding encoding;
     platform::Display& display;
+    /// Read on the frame loop, which the display's size follows.
+    const Vec2 shownAt, displaySize;
     std::mutex running;
     std::atomic<bool> done = false;
     const platform::Due due = platform::Due::In(0);

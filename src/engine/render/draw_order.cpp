@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "engine/system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -70,7 +71,8 @@ void PlaceChildren(const Object& parent, const Placement& outer, const Rect& out
             inherited.blocksRaycasts &= group->blocksRaycasts;
         }
         Rect reach = outerReach;
-        if (graphic && bounds.Overlaps(reach)) graphic->Prepare();
+        if (graphic && bounds.Overlaps(reach))
+            graphic->Prepare(rect.Size() * inherited.canvasScale * DisplayPixelsPerUnit());
         if (graphic && drawn.Overlaps(inherited.clip)) {
             placements.push_back(placement);
         }

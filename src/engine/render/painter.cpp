@@ -73,8 +73,13 @@ void Painter::Draw(const Patch& patch) {
     quad.across = ToPoint(placed.x * patch.rect.Size().x);
     quad.down = ToPoint(placed.y * -patch.rect.Size().y);
     if (patch.texture) {
-        const Vec2 size = patch.texture->Size();
+        // The whole picture's size on the display, as it is painted and as it is laid out.
+        const Vec2 fraction = glm::abs(patch.source.Size());
+        const Vec2 painted{std::hypot(quad.across.x, quad.across.y), std::hypot(quad.down.x, quad.down.y)};
+        patch.texture->ShownAt(glm::max(painted, glm::abs(patch.rect.Size()) * pixelsPerUnit) / fraction);
         quad.surface = &patch.texture->Use();
+        // The source is mapped into the surface, which may be the picture halved.
+        const Vec2 size = patch.texture->SurfaceSize();
         quad.serial = patch.texture->Serial();
         quad.sourceMin = {patch.source.min.x * size.x, (1 - patch.source.max.y) * size.y};
         quad.sourceMax = {patch.source.max.x * size.x, (1 - patch.source.min.y) * size.y};

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <unordered_set>
@@ -34,8 +35,22 @@ LoadedLazily& Loaded() {
 
 Static<std::map<std::string, TexturePtr>> shared;
 std::uint64_t lastSerial = 0;
+std::uint64_t heldPixels = 0;
 /// Counts the pictures composed.
 std::uint64_t picture = 1;
+
+std::uint64_t PixelCount(Vec2 size) {
+    return static_cast<std::uint64_t>(size.x) * static_cast<std::uint64_t>(size.y);
+}
+
+Vec2 DisplaySize() {
+    const platform::Display& display = *platform::Device::Current().display;
+    return {display.Width(), display.Height()};
+}
+
+bool IsPlace(Vec2 pixels) {
+    return pixels.x > 0 && pixels.y > 0 && std::isfinite(pixels.x) && std::isfinite(pixels.y);
+}
 
 }  // namespace
 
@@ -86,29 +101,61 @@ TexturePtr Texture::Resource(const std::string& name) {
 void Texture::Take(platform::Bitmap bitmap) {
     if (bitmap.pixels.empty()) bitmap = platform::Bitmap(BLANK_SIDE, BLANK_SIDE);
     size = {bitmap.width, bitmap.height};
-    surface = platform::Device::Current().display->Upload(std::move(bitmap));
+    halvings = 0;
+    Hold(platform::Device::Current().display->Upload(std::move(bitmap)), size);
     serial = ++lastSerial;
 }
 
-void Texture::Prepare() {
+void Texture::Hold(std::unique_ptr<platform::Surface> newSurface, Vec2 newSurfaceSize) {
+    if (surface) heldPixels -= PixelCount(surfaceSize);
+    surface = std::move(newSurface);
+    surfaceSize = surface ? newSurfaceSize : Vec2{0};
+    if (surface) heldPixels += PixelCount(surfaceSize);
+}
+
+std::uint64_t Texture::PixelsHeld() {
+    return heldPixels;
+}
+
+void Texture::Prepare(Vec2 shownAt) {
+    if (IsPlace(shownAt)) largestShown = glm::max(largestShown, shownAt);
     if (file.empty()) return;
     lastUse = picture;
-    if (surface || decoding) return;
-    decoding = Decoding::Start(file);
+    if (decoding || (surface && !IsTooSmall())) return;
+    StartDecoding();
+}
+
+void Texture::ShownAt(Vec2 pixels) {
+    if (!IsPlace(pixels) || (pixels.x <= largestShown.x && pixels.y <= largestShown.y)) return;
+    largestShown = glm::max(largestShown, pixels);
+    if (surface && !decoding && !file.empty() && IsTooSmall()) StartDecoding();
+}
+
+bool Texture::IsTooSmall() const {
+    return halvings > Decoding::HalvingsFor(size, largestShown, DisplaySize());
+}
+
+void Texture::StartDecoding() {
+    decoding = Decoding::Start(file, largestShown);
     Loaded().coming.push_back(this);
 }
 
 void Texture::FinishDecoding() {
     std::erase(Loaded().coming, this);
     Decoding::Result decoded = std::exchange(decoding, nullptr)->Finish();
-    // The loader tries a bad file again when it is shown, and reports it then.
+    // The loader tries a bad file again when it is shown, and reports it then. One that is shown already
+    // stays as it is.
     if (!decoded.surface) return file.clear();
     TakeDecoded(std::move(decoded));
+    // A place may have grown while it was being decoded.
+    if (!file.empty() && IsTooSmall()) StartDecoding();
 }
 
 void Texture::TakeDecoded(Decoding::Result decoded) {
-    surface = std::move(decoded.surface);
+    if (load && Loaded().textures.erase(this) > 0) Loaded().bytes -= Bytes();
     size = decoded.size;
+    halvings = decoded.halvings;
+    Hold(std::move(decoded.surface), decoded.surfaceSize);
     serial = ++lastSerial;
     if (load) CountAsLoaded();
 }
@@ -120,11 +167,11 @@ void Texture::CountAsLoaded() {
 
 void Texture::Unload() {
     if (load && Loaded().textures.erase(this) > 0) Loaded().bytes -= Bytes();
-    surface.reset();
+    Hold(nullptr, {});
 }
 
 std::size_t Texture::Bytes() const {
-    return static_cast<std::size_t>(size.x * size.y) * sizeof(platform::Pixel);
+    return static_cast<std::size_t>(PixelCount(surfaceSize)) * sizeof(platform::Pixel);
 }
 
 Vec2 Texture::Size() {
@@ -134,7 +181,12 @@ Vec2 Texture::Size() {
 
 platform::Surface& Texture::Use() {
     lastUse = picture;
-    if (decoding) FinishDecoding();
+    // A smaller surface is shown until the larger one is ready.
+    if (decoding && (!surface || decoding->IsDone())) FinishDecoding();
+    if (!surface && !file.empty()) {
+        StartDecoding();
+        FinishDecoding();
+    }
     if (!surface) {
         Take(load().value_or(platform::Bitmap{}));
         CountAsLoaded();

@@ -39,16 +39,25 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// In pixels. Asking makes a lazy texture load.
+    /// The picture's own, in pixels, however small its surface is. Asking makes a lazy texture load.
     Vec2 Size();
+    /// The surface's, in pixels: a picture decoded from a file is made no larger than its largest place
+    /// needs, and is then smaller than `Size`.
+    Vec2 SurfaceSize() const { return surfaceSize; }
 
-    /// Says that it may be shown soon: a file is then decoded off the frame loop. A frame that needs it
-    /// sooner still gets it.
-    void Prepare();
+    /// Says that it may be shown soon, at most `shownAt` display pixels large, or at an unknown size: a
+    /// file is then decoded off the frame loop. A frame that needs it sooner still gets it.
+    void Prepare(Vec2 shownAt = {});
+    /// Says how large, in display pixels, the whole picture is painted, which the painter says every time.
+    /// A file decoded too small for that is decoded again, larger, off the frame loop; until then the
+    /// smaller one is shown.
+    void ShownAt(Vec2 pixels);
 
     /// For the painter, which asks in every picture that shows the texture.
     platform::Surface& Use();
     std::uint64_t Serial() const { return serial; }
+    /// The pixels that the surfaces of all textures hold at this moment.
+    static std::uint64_t PixelsHeld();
     /// Drops lazy textures beyond the budget, those unseen for longest first. Called between pictures.
     static void TrimLazy();
     /// Whether a worker has yet to finish some file that was asked for.
@@ -56,8 +65,11 @@ public:
 
 private:
     void Take(platform::Bitmap bitmap);
+    void StartDecoding();
     void FinishDecoding();
     void TakeDecoded(Decoding::Result decoded);
+    void Hold(std::unique_ptr<platform::Surface> newSurface, Vec2 newSurfaceSize);
+    bool IsTooSmall() const;
     void CountAsLoaded();
     void Unload();
     std::size_t Bytes() const;
@@ -67,7 +79,11 @@ private:
     std::string file;
     std::shared_ptr<Decoding> decoding;
     std::unique_ptr<platform::Surface> surface;
-    Vec2 size{0};
+    Vec2 size{0}, surfaceSize{0};
+    /// How often the surface halves the picture.
+    int halvings = 0;
+    /// The largest that any place has shown it, in display pixels; none until one has said.
+    Vec2 largestShown{0};
     std::uint64_t serial = 0;
     std::uint64_t lastUse = 0;
 };

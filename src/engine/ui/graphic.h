@@ -21,8 +21,9 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
-    /// It is in view or near it, and may get ready to be drawn.
-    virtual void Prepare() const {}
+    /// It is in view or near it, and may get ready to be drawn. `laidOut` is its rectangle's size in display
+    /// pixels, whatever scale an animation gives it or its parents.
+    virtual void Prepare([[maybe_unused]] Vec2 laidOut) const {}
     virtual void Draw(Painter& painter, const Rect& rect) const = 0;
 
     void OnAttach() override;

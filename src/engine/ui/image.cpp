@@ -5,6 +5,8 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/object.h"
+#include "engine/system.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -28,8 +30,19 @@ void Image::SetBorder(float pixels, float units) {
     Change(borderUnits, units);
 }
 
-void Image::Prepare() const {
-    if (texture) texture->Prepare();
+Vec2 Image::PlaceSize() const {
+    float canvasScale = 1;
+    for (const Object* each = &Owner(); each; each = each->Parent()) {
+        if (const Canvas* canvas = each->Get<Canvas>(); canvas && canvas->IsRoot()) {
+            canvasScale = canvas->Owner().Scale().y;
+            break;
+        }
+    }
+    return Owner().Size() * canvasScale * DisplayPixelsPerUnit();
+}
+
+void Image::Prepare(Vec2 laidOut) const {
+    if (texture) texture->Prepare(laidOut);
 }
 
 void Image::Draw(Painter& painter, const Rect& rect) const {

@@ -37,7 +37,11 @@ public:
     float Glow() const { return glow; }
     void SetGlow(float amount) { Change(glow, amount); }
 
-    void Prepare() const override;
+    /// The size of its rectangle in display pixels, whatever scale an animation gives it or its parents:
+    /// the largest at which it is laid out to show a picture.
+    Vec2 PlaceSize() const;
+
+    void Prepare(Vec2 laidOut) const override;
     void Draw(Painter& painter, const Rect& rect) const override;
     void CopyTo(Object& copy) const override;
 

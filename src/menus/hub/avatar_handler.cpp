@@ -38,7 +38,7 @@ Task QLAvatarHandler::SaveFacebookImageToDirectory(std::string imageName, std::s
     _indicator->SetActive(false);
     if (!request->Error().empty())
         co_return LogError("The avatar could not be fetched: {}", request->Error());
-    FetchedPicture photo(std::move(request), FetchedPicture::Kept::AsPng);
+    FetchedPicture photo(std::move(request), FetchedPicture::Kept::AsPng, _image->PlaceSize());
     co_await photo;
     if (photo.IsPicture() && photo.SaveAs(imageName)) _image->SetTexture(photo.TakeTexture(imageName));
 }

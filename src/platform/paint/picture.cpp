@@ -15,10 +15,7 @@ constexpr double COPIES_SHARE = 1.4;
 constexpr std::size_t COPIES_ALLOWANCE = 2048;
 
 int Halvings(float sourceLength, Point edge) {
-    float shrink = std::abs(sourceLength) / std::hypot(edge.x, edge.y);
-    int halvings = 0;
-    for (; shrink > MAX_SHRINK && halvings < MAX_HALVINGS; shrink /= 2) ++halvings;
-    return halvings;
+    return HalvingsToPaint(std::abs(sourceLength), std::hypot(edge.x, edge.y));
 }
 
 Area Grown(const Area& area, int byX, int byY) {
@@ -90,6 +87,13 @@ PictureCopy Halved(const PictureCopy& from, int stepX, int stepY) {
 }
 
 }  // namespace
+
+int HalvingsToPaint(float length, float shown) {
+    float shrink = length / shown;
+    int halvings = 0;
+    for (; shrink > MAX_SHRINK && halvings < MAX_HALVINGS; shrink /= 2) ++halvings;
+    return halvings;
+}
 
 Reshaping HalvingsFor(const Quad& quad) {
     return {Halvings(quad.sourceMax.x - quad.sourceMin.x, quad.across),

@@ -134,7 +134,9 @@ ShopViewController& BuildStoreScreen(Object& shopCanvas) {
     shop.subcategoryObjectPool = panel.Add<QLObjectPool>();
     shop.subcategoryObjectPool->templateName = Shop::TILE_TEMPLATE;
     shop.picturePrefetch = panel.Add<PictureFetch>();
-    shop.picturePrefetch->image = panel.Add<Image>();
+    // Unseen, but the size of a tile, so that its pictures are made ready no larger than a tile needs.
+    Object& prefetched = kit::Group(panel, "Prefetched Picture", kit::Centred(TILE_SIZE));
+    shop.picturePrefetch->image = prefetched.Add<Image>();
     shop.picturePrefetch->image->SetEnabled(false);
     return shop;
 }

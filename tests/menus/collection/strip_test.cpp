@@ -1,9 +1,70 @@
+#include <filesystem>
+
 #include "collection_fixture.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/image_cell.h"
+#include "support/large_pictures.h"
 
 namespace collection_test {
 namespace {
+
+/// As high as a picture of an HD pack.
+constexpr int ORDINARY_SIDE = 1536;
+
+/// The pack's collection thumbnails, all one picture, once the strip has shown and scrolled through them.
+struct StripSight {
+    /// Of the largest of the cells' surfaces.
+    std::uint64_t picturePixels = 0;
+    platform::Bitmap shot;
+    platform::Area front;
+    /// The sizes that the cells' textures report.
+    std::vector<Vec2> sizes;
+};
+
+StripSight StripOf(const std::string& thumbnail) {
+    Player player;
+    ReachHome(player);
+    for (const auto& file : std::filesystem::directory_iterator(player.File("Wanderlust/thumb_c")))
+        platform::ReplaceFile(file.path().string(), thumbnail);
+    OpenCollection(player);
+    StripSight sight;
+    const auto seen = [&] {
+        // Drawn, a picture is made ready again if its place needs it larger, and shown at the next frame.
+        player->Capture();
+        player->Wait(1);
+        sight.shot = player->Capture();
+        for (const Object* cell : FindObject(COLLECTION)->Subtree()) {
+            if (!cell->Get<QLImageCellScript>() || !PictureOf(*cell)) continue;
+            sight.sizes.push_back(PictureOf(*cell)->Size());
+            const Vec2 surface = PictureOf(*cell)->SurfaceSize();
+            sight.picturePixels =
+                std::max(sight.picturePixels, static_cast<std::uint64_t>(surface.x * surface.y));
+        }
+    };
+    BrowseTo(player, 5);
+    seen();
+    BrowseTo(player, 0);
+    seen();
+    sight.front = AreaOnScreen(*FrontCell(player).FindChild("Frame/Image"));
+    return sight;
+}
+
+TEST(Strip, LargeThumbnailsHoldAboutWhatOrdinaryOnesDoAndLookTheSame) {
+    const platform::Bitmap picture = LargePicture();
+    const StripSight large = StripOf(platform::EncodeJpeg(picture, 90));
+    ASSERT_FALSE(large.sizes.empty());
+    EXPECT_THAT(large.sizes, testing::Each(Vec2(LARGEST_SIDE)))
+        << "each still reports the picture's own size";
+    const int side = std::max(large.front.width, large.front.height);
+    const StripSight atTheirSize = StripOf(platform::EncodeJpeg(Shrunk(picture, side), 90));
+    const StripSight ordinary = StripOf(platform::EncodeJpeg(Shrunk(picture, ORDINARY_SIDE), 90));
+
+    // As in the store: no surface is more than four times an ordinary picture's for its place. Shown whole,
+    // each held 36 million pixels.
+    EXPECT_LT(large.picturePixels, 4 * ordinary.picturePixels);
+    const auto difference = MeanDifference(large.shot, atTheirSize.shot, large.front);
+    EXPECT_THAT(difference, testing::Each(testing::Lt(2.0))) << "in 255ths, for red, green and blue";
+}
 
 TEST(Strip, CellsShrinkAwayFromTheCentreAndSnapToTheFirstNearestPoint) {
     for (const auto& [x, size] :
