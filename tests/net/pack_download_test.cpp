@@ -790,8 +790,13 @@ const Files THEIRS = {
 /// What a killed game leaves that the next launch removes: a draft of a document and of a store thumbnail,
 /// and the attempt at a pack that the catalogue no longer names.
 const std::vector<std::string> ABANDONED = {
-    ".puzzleStates.0.draft", "Woodland/thumb_s/.0.jpg.0.draft", std::string("Gone/") + PACK_ATTEMPT_MARK,
-    "Gone/temp.zip",         "Gone/.temp1.zip.0.draft",         "Gone/unpacking/images/0.jpg",
+    ".puzzleStates.0.draft",
+    ".metaServer.lzma.0.draft",
+    "Woodland/thumb_s/.0.jpg.0.draft",
+    std::string("Gone/") + PACK_ATTEMPT_MARK,
+    "Gone/temp.zip",
+    "Gone/.temp1.zip.0.draft",
+    "Gone/unpacking/images/0.jpg",
 };
 
 TEST(PackKilledDuringItsTransfer, LeavesEveryFileThatIsNotTheGamesAsItWas) {
@@ -806,6 +811,8 @@ TEST(PackKilledDuringItsTransfer, LeavesEveryFileThatIsNotTheGamesAsItWas) {
 
     ASSERT_TRUE(RunGameUntilKilled(folder.Path()));
     ASSERT_THAT(DraftsBelow(pack), testing::Not(testing::IsEmpty())) << "the kill came during the transfer";
+    // The next launch knows the pack's folder by the attempt's mark alone, as after a catalogue without it.
+    platform::RemoveFile(data + "/metadata.txt");
     for (const std::string& path : ABANDONED) platform::ReplaceFile(data + "/" + path, "left");
     host.Mend();
     Player player({.settings = host.Settings(), .dataFolder = data});

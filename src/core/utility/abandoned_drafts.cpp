@@ -16,7 +16,7 @@ namespace {
 using namespace std::string_view_literals;
 
 /// The documents directly in the data folder, the device's among them.
-constexpr std::array<std::string_view, 12> DOCUMENTS{"puzzleStates",
+constexpr std::array<std::string_view, 14> DOCUMENTS{"puzzleStates",
                                                      "metadata.txt",
                                                      "configurations.txt",
                                                      "Profile.cloud",
@@ -25,6 +25,8 @@ constexpr std::array<std::string_view, 12> DOCUMENTS{"puzzleStates",
                                                      "RecommendedPacks",
                                                      "FB.png",
                                                      "temp.zip",
+                                                     "metaServer.txt",
+                                                     "metaServer.lzma",
                                                      platform::PREFERENCES_FILE,
                                                      platform::REMINDERS_FILE,
                                                      platform::ANALYTICS_FILE};
