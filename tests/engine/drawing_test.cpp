@@ -160,12 +160,17 @@ TexturePtr RedFile(const std::string& path, int side = 4) {
 
 TEST_F(Drawing, AFileNearTheViewIsDecodedAheadAndADistantOneIsNot) {
     const TexturePtr near = RedFile(player.File("near.png")), distant = RedFile(player.File("distant.png"));
+    const TexturePtr shrunk = RedFile(player.File("shrunk.png"));
     Object& window = kit::Group(canvas, "Window", kit::Centred({200, 200}));
     window.Add<Clipper>();
     kit::Picture(window, "Distant", kit::Centred({200, 200}, {900, 0}), distant);
     Object& picture = kit::Picture(window, "Near", kit::Centred({200, 200}, {400, 0}), near).Owner();
+    // Like a cell of a strip that grows as it comes to the front.
+    kit::Picture(window, "Shrunk to nothing", kit::Centred({200, 200}, {-400, 0}), shrunk)
+        .Owner()
+        .SetScale(0);
     // The frame after the one that asked for it sees it decoded.
-    for (int frames = 0; near->Serial() == 0; ++frames) {
+    for (int frames = 0; near->Serial() == 0 || shrunk->Serial() == 0; ++frames) {
         ASSERT_LT(frames, 2);
         LooksChanged();
         player->app.Draw();

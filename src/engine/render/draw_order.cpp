@@ -71,7 +71,8 @@ void PlaceChildren(const Object& parent, const Placement& outer, const Rect& out
             inherited.blocksRaycasts &= group->blocksRaycasts;
         }
         Rect reach = outerReach;
-        if (graphic && bounds.Overlaps(reach))
+        // By what it may draw, so that one shrunk to nothing, which is about to grow, gets ready too.
+        if (graphic && drawn.Overlaps(reach))
             graphic->Prepare(rect.Size() * inherited.canvasScale * DisplayPixelsPerUnit());
         if (graphic && drawn.Overlaps(inherited.clip)) {
             placements.push_back(placement);
