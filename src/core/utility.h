@@ -90,6 +90,8 @@ void SaveTextureToFile(const platform::Bitmap& picture, const std::string& fileN
 std::string GetByteArrayFromPngFile(const std::string& fileName);
 /// For pictures that are only shown. The file is read when the texture comes into view.
 std::shared_ptr<engine::Texture> RetriveImageTexture(const std::string& path);
+/// The same for a picture among many, such as a tile or a cell, which shows once its file is decoded.
+std::shared_ptr<engine::Texture> RetriveListTexture(const std::string& path);
 /// For the masks and the puzzle's picture, whose pixels are read.
 platform::Bitmap RetriveReadableTexture(const std::string& path);
 platform::Bitmap RetriveImageTextureHQ(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/render/looks_changed.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -30,7 +31,8 @@ void App::Update(double seconds, std::span<const platform::InputEvent> events) {
     if (!paused) world->Simulate();
     if (world->quitRequested) FinishQuitting();
     world->Sweep();
-    busy = !events.empty() || looksRevision != looksBefore;
+    // A picture that waits for the workers shows as soon as they are done.
+    busy = !events.empty() || looksRevision != looksBefore || Texture::AnyBeingDecoded();
 }
 
 double App::SecondsToRest() {

@@ -93,7 +93,7 @@ bool PictureFetch::ShowCached(const std::string& path) {
         LogError("{}", failure.what());
         return false;
     }
-    Show(Utility::RetriveImageTexture(path), false);
+    Show(Utility::RetriveListTexture(path), false);
     return true;
 }
 

@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "engine/render/draw_order.h"
 #include "engine/stage.h"
@@ -181,6 +186,48 @@ TEST_F(Drawing, AFileNearTheViewIsDecodedAheadAndADistantOneIsNot) {
     std::remove(player.File("near.png").c_str());
     picture.SetLocalX(0);
     EXPECT_EQ(player->Capture().At(1024, 768).r, 255);
+}
+
+/// A file that a reader waits in until its bytes are given, which then comes to its end.
+class HeldFile {
+public:
+    explicit HeldFile(std::string path) : path(std::move(path)) {
+        EXPECT_EQ(mkfifo(this->path.c_str(), 0600), 0);
+    }
+    /// Lets go of a reader that still waits, so that its thread can end.
+    ~HeldFile() { close(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)); }
+
+    /// Waits for the reader.
+    void Give(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
+
+    const std::string path;
+};
+
+/// As in a real window, where what the workers have done is seen as soon as it is there.
+class Unpaced : public ::testing::Test {
+protected:
+    static void LoadCanvas() {
+        DefineScene("Canvas", [](Object& root) { kit::Screen(root, "Canvas"); });
+        LoadScene("Canvas");
+    }
+
+    support::Player unpaced{{.launch = LoadCanvas, .resultsAtOnce = true}};
+    Object& window = *FindObject("Canvas");
+};
+
+TEST_F(Unpaced, APictureInAListShowsOnceItsFileIsDecodedAndNoFrameWaitsForIt) {
+    constexpr platform::Pixel RED{255, 0, 0, 255};
+    const HeldFile file(unpaced.File("slow.png"));
+    const TexturePtr texture = Texture::InList(file.path);
+    kit::Picture(window, "Tile", kit::Centred({400, 400}), texture);
+    // The worker waits in the file, and the frame goes on without the picture.
+    texture->Prepare();
+    ASSERT_FALSE(texture->IsReadyToPaint());
+    EXPECT_NE(unpaced->Capture().At(1024, 768), RED);
+
+    file.Give(platform::EncodePng({4, 4, RED}));
+    EXPECT_EQ(texture->Size(), Vec2(4));
+    EXPECT_EQ(unpaced->Capture().At(1024, 768), RED);
 }
 
 TEST_F(Drawing, PicturesBeingDecodedCanBeUsedDroppedOrOutliveTheGame) {

@@ -26,6 +26,10 @@ std::shared_ptr<engine::Texture> RetriveImageTexture(const std::string& path) {
     return engine::Texture::FromFile(FullPath(path));
 }
 
+std::shared_ptr<engine::Texture> RetriveListTexture(const std::string& path) {
+    return engine::Texture::InList(FullPath(path));
+}
+
 Bitmap RetriveReadableTexture(const std::string& path) {
     return platform::ReadPicture(FullPath(path)).value_or(Bitmap(2, 2));
 }

@@ -62,6 +62,9 @@ public:
     /// Whether `Finish` need not wait. A driven game answers so from the next frame on, when `Finish` may
     /// still decode the picture itself, so that the frame that takes it in does not hang on the workers.
     bool IsDone() const { return due.IsPaced() ? due.Reached() : done.load(); }
+    /// Whether it is held to a driven game's time, which waits for it rather than show what the workers
+    /// happen to have done.
+    bool IsPaced() const { return due.IsPaced(); }
     /// Waits for the worker if it has begun, and otherwise decodes here and now.
     Result Finish();
     /// The worker's side: does nothing if the frame loop got there first.

@@ -11,6 +11,7 @@
 namespace engine {
 
 bool Renderer::Compose() {
+    Texture::TakeFinished();
     const bool everything = display.TakeRepaintRequest() || composedRevision == 0;
     changed.clear();
     if (std::exchange(composedRevision, looksRevision) == looksRevision && !everything) return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/decoding.h"
+#include "engine/render/looks_changed.h"
 #include "engine/statics.h"
 #include "platform/device.h"
 #include "platform/display.h"
@@ -77,6 +78,12 @@ TexturePtr Texture::FromFile(const std::string& path) {
     return texture;
 }
 
+TexturePtr Texture::InList(const std::string& path) {
+    TexturePtr texture = FromFile(path);
+    texture->isInList = true;
+    return texture;
+}
+
 TexturePtr Texture::FromDecoded(Decoding::Result decoded, const std::string& path) {
     TexturePtr texture = path.empty() ? std::make_shared<Texture>(nullptr) : FromFile(path);
     texture->TakeDecoded(std::move(decoded));
@@ -125,6 +132,10 @@ void Texture::Prepare(Vec2 shownAt) {
     StartDecoding();
 }
 
+bool Texture::IsReadyToPaint() const {
+    return !isInList || surface || !decoding || decoding->IsPaced() || decoding->IsDone();
+}
+
 void Texture::ShownAt(Vec2 pixels) {
     if (!IsPlace(pixels) || (pixels.x <= largestShown.x && pixels.y <= largestShown.y)) return;
     largestShown = glm::max(largestShown, pixels);
@@ -157,6 +168,8 @@ void Texture::TakeDecoded(Decoding::Result decoded) {
     halvings = decoded.halvings;
     Hold(std::move(decoded.surface), decoded.surfaceSize);
     serial = ++lastSerial;
+    // What shows it is painted again, now or larger.
+    LooksChanged();
     if (load) CountAsLoaded();
 }
 
@@ -194,11 +207,14 @@ platform::Surface& Texture::Use() {
     return *surface;
 }
 
-void Texture::TrimLazy() {
-    const std::uint64_t shown = picture++;
+void Texture::TakeFinished() {
     for (Texture* texture : std::vector(Loaded().coming)) {
         if (texture->decoding->IsDone()) texture->FinishDecoding();
     }
+}
+
+void Texture::TrimLazy() {
+    const std::uint64_t shown = picture++;
     if (Loaded().bytes <= LAZY_BUDGET_BYTES) return;
     std::vector<Texture*> oldestFirst(Loaded().textures.begin(), Loaded().textures.end());
     // Those used last in the same picture go in the order that they were loaded, whatever their addresses.

@@ -26,6 +26,9 @@ public:
     static TexturePtr Lazy(Loader load);
     /// A lazy texture of a JPEG or PNG file, which can be decoded ahead.
     static TexturePtr FromFile(const std::string& path);
+    /// The same for a picture shown among many, as in a list or a row: nothing is painted in its place
+    /// until it is decoded, so that no frame waits for its file.
+    static TexturePtr InList(const std::string& path);
     /// A picture that a worker has made ready, which must have a surface. With a path, it is lazy once
     /// loaded: it may be dropped, and is then decoded again from that file, which holds the same picture.
     static TexturePtr FromDecoded(Decoding::Result decoded, const std::string& path = {});
@@ -48,6 +51,10 @@ public:
     /// Says that it may be shown soon, at most `shownAt` display pixels large, or at an unknown size: a
     /// file is then decoded off the frame loop. A frame that needs it sooner still gets it.
     void Prepare(Vec2 shownAt = {});
+    /// Whether a frame may paint it now. A picture in a list that is being decoded and has nothing to show
+    /// yet is not painted until the worker is done; a driven game, whose frames show nothing that depends
+    /// on the workers, paints it at once.
+    bool IsReadyToPaint() const;
     /// Says how large, in display pixels, the whole picture is painted, which the painter says every time.
     /// A file decoded too small for that is decoded again, larger, off the frame loop; until then the
     /// smaller one is shown.
@@ -58,6 +65,8 @@ public:
     std::uint64_t Serial() const { return serial; }
     /// The pixels that the surfaces of all textures hold at this moment.
     static std::uint64_t PixelsHeld();
+    /// Takes in what the workers have finished. Called before a picture is composed.
+    static void TakeFinished();
     /// Drops lazy textures beyond the budget, those unseen for longest first. Called between pictures.
     static void TrimLazy();
     /// Whether a worker has yet to finish some file that was asked for.
@@ -77,6 +86,7 @@ private:
     Loader load;
     /// Empty unless it can be decoded ahead.
     std::string file;
+    bool isInList = false;
     std::shared_ptr<Decoding> decoding;
     std::unique_ptr<platform::Surface> surface;
     Vec2 size{0}, surfaceSize{0};

@@ -46,7 +46,8 @@ void Image::Prepare(Vec2 laidOut) const {
 }
 
 void Image::Draw(Painter& painter, const Rect& rect) const {
-    if (rect.Empty() || Alpha() <= 0 || (!texture && !plain)) return;
+    if (rect.Empty() || Alpha() <= 0 || (!texture && !plain) || (texture && !texture->IsReadyToPaint()))
+        return;
     if (texture && borderPixels > 0) return DrawSliced(painter, rect);
     if (!texture || fit == Fit::Stretch) return DrawPart(painter, rect);
     if (fit == Fit::Tile) return DrawTiled(painter, rect);

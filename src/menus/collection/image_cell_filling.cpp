@@ -103,7 +103,7 @@ Task QLImageCellScript::FillPremium(std::string thumbnail) {
 Task QLImageCellScript::SetImage(std::string path) {
     co_await NextFrame();
     Log("~~~ set temp image path {}", path);
-    _image->SetTexture(Utility::RetriveImageTexture(path));
+    _image->SetTexture(Utility::RetriveListTexture(path));
 }
 
 void QLImageCellScript::AddCopyRights() {
