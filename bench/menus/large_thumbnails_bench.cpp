@@ -11,12 +11,12 @@
 #include "core/utility.h"
 #include "figures.h"
 #include "frames.h"
-#include "large_pictures.h"
 #include "menus/collection/collection_menu.h"
 #include "menus/collection/film_strip.h"
 #include "menus/collection/image_cell.h"
 #include "menus/collection/pack_pictures.h"
 #include "platform/files.h"
+#include "support/large_pictures.h"
 #include "support/menu_steps.h"
 
 namespace quillory {
@@ -135,7 +135,7 @@ StripShowing SwipeThroughStrip(const std::optional<std::string>& thumbnail, benc
 /// The same strip twice in one process, each from memory given back: with ordinary thumbnails, as baked,
 /// then with large ones.
 void LargeThumbnails(benchmark::State& state) {
-    const std::string large = bench::LargeJpeg();
+    const std::string large = support::LargeJpeg();
     bench::FrameTable ordinaryFrames, largeFrames;
     for ([[maybe_unused]] auto run : state) {
         const StripShowing baseline = SwipeThroughStrip(std::nullopt, ordinaryFrames);

@@ -6,12 +6,12 @@
 #include "engine/ui/scroll_view.h"
 #include "figures.h"
 #include "frames.h"
-#include "large_pictures.h"
 #include "net/picture_fetch.h"
 #include "platform/files.h"
 #include "store/shop_row.h"
 #include "store/shop_view_controller.h"
 #include "support/costly_jpeg.h"
+#include "support/large_pictures.h"
 #include "support/local_host.h"
 #include "support/menu_steps.h"
 #include "support/store_steps.h"
@@ -34,8 +34,7 @@ constexpr int SETTLING_FRAMES = 60;
 /// As large as a picture may be, in as many scans as a JPEG can hold, each of which would cost its reader a
 /// pass over the whole of it. It is refused.
 std::string CostlyPicture() {
-    return support::JpegInScans(bench::PatternedPicture(bench::LARGEST_SIDE, bench::LARGEST_SIDE),
-                                support::MOST_SCANS);
+    return support::JpegInScans(support::LargePicture(), support::MOST_SCANS);
 }
 
 /// The baked content, but for the tiles' and the banners' pictures, which are all this one.
@@ -89,7 +88,7 @@ BENCHMARK(CostlyStorePictures)->Iterations(RUNS);
 
 /// They are all decoded, each as large as a picture may be.
 void LargeStorePictures(benchmark::State& state) {
-    StorePicturesArrive(state, bench::LargeJpeg(), "Store: a frame while tiles of large pictures arrive",
+    StorePicturesArrive(state, support::LargeJpeg(), "Store: a frame while tiles of large pictures arrive",
                         bench::FRAME_BUDGET_MILLISECONDS);
 }
 BENCHMARK(LargeStorePictures)->Iterations(RUNS);
@@ -189,7 +188,7 @@ StoreResidence StoreShowing(const std::string& picture) {
 /// The same store twice in one process, each from memory given back: with ordinary pictures, then with
 /// large ones. What the large ones hold beyond the others is what they cost.
 void LargeStorePicturesResident(benchmark::State& state) {
-    const std::string ordinary = bench::OrdinaryJpeg(), large = bench::LargeJpeg();
+    const std::string ordinary = support::OrdinaryJpeg(), large = support::LargeJpeg();
     for ([[maybe_unused]] auto run : state) {
         const StoreResidence baseline = StoreShowing(ordinary);
         const StoreResidence costly = StoreShowing(large);

@@ -131,6 +131,9 @@ private:
 /// that its 0xFF is not taken for a marker. Any number of fill bytes 0xFF may come before a marker.
 constexpr std::uint8_t START_OF_IMAGE = 0xD8, END_OF_IMAGE = 0xD9, START_OF_SCAN = 0xDA, FIRST_RESTART = 0xD0,
                        LAST_RESTART = 0xD7, TEMPORARY = 0x01, STUFFED_ZERO = 0x00;
+/// Those below it, but for the temporary one, are reserved: libjpeg takes none as a segment, and in a scan's
+/// data with restarts it reads on past one to the next marker, where the walk would take a length.
+constexpr std::uint8_t FIRST_FRAME_MARKER = 0xC0;
 /// A segment's length counts its own two bytes.
 constexpr std::size_t LENGTH_BYTES = 2;
 
@@ -172,8 +175,8 @@ std::size_t EndOfScanData(std::string_view bytes, std::size_t from) {
 /// The scans of a JPEG up to the first beyond the limit, counted by walking its markers as libjpeg reads them
 /// and going over each segment by its length, so that a thumbnail within one is not counted. Makes room for
 /// nothing. Throws where the file ends before its end marker, and where the walk cannot be sure to read as
-/// libjpeg does: bytes between segments that are no marker, which libjpeg skips with a warning, and a
-/// segment shorter than its own length, which no encoder writes.
+/// libjpeg does: bytes between segments that are no marker, which libjpeg skips with a warning, a reserved
+/// marker, and a segment shorter than its own length, which no encoder writes.
 int CountScans(std::string_view bytes) {
     int scans = 0;
     for (std::size_t at = 2; scans <= MAX_JPEG_SCANS;) {
@@ -185,6 +188,8 @@ int CountScans(std::string_view bytes) {
         at = code + 1;
         if (marker == END_OF_IMAGE) break;
         if (marker == STUFFED_ZERO) Unreadable(code, "a stuffed zero between segments");
+        if (marker < FIRST_FRAME_MARKER && marker != TEMPORARY)
+            Unreadable(code, fmt::format("the reserved marker {:02X}", marker));
         if (StandsAlone(marker)) continue;
         if (bytes.size() - at < LENGTH_BYTES) CutShort();
         const std::size_t length = ByteAt(bytes, at) << 8 | ByteAt(bytes, at + 1);

@@ -224,7 +224,8 @@ class Picture : public Target {
         const int tooMany = platform::MAX_JPEG_SCANS + 1;
         return {support::JpegInScans(picture, tooMany),
                 support::WithEmptyComment(support::JpegInScans(picture, tooMany)),
-                support::WithFillInScanData(support::JpegInScans(picture, tooMany, 1))};
+                support::WithFillInScanData(support::JpegInScans(picture, tooMany, 1)),
+                support::WithReservedMarkerInScanData(support::JpegInScans(picture, tooMany, 1))};
     }
 
     bool Try(const std::string& input) override {
@@ -243,7 +244,33 @@ class Picture : public Target {
                 "a decoded picture's pixels do not fill it");
         Require(static_cast<std::uint64_t>(decoded.width) * decoded.height <= platform::MAX_PICTURE_PIXELS,
                 "a picture larger than the limit decodes");
+        TryHalved(input, decoded);
         return true;
+    }
+
+    /// Decoded smaller, as a small place asks: by libjpeg's own scaling and then by halving, as often as the
+    /// input's last byte says. It reads the same picture as the whole one.
+    static void TryHalved(const std::string& input, const platform::Bitmap& whole) {
+        const int wanted = static_cast<std::uint8_t>(input.back()) % (MOST_HALVINGS + 1);
+        platform::HalvedPicture halved;
+        const std::string refused = Refusal([&] {
+            halved = platform::DecodeHalvedOrThrow(input, [&](int width, int height) {
+                Require(width == whole.width && height == whole.height,
+                        "the halvings are asked at another size");
+                return wanted;
+            });
+        });
+        Require(refused.empty(), "a picture that decodes whole is refused smaller");
+        Require(halved.width == whole.width && halved.height == whole.height,
+                "a picture decoded smaller reports another size of its own");
+        const int step = 1 << halved.halvings;
+        Require(halved.bitmap.width == (whole.width + step - 1) / step &&
+                    halved.bitmap.height == (whole.height + step - 1) / step &&
+                    halved.bitmap.pixels.size() ==
+                        static_cast<std::size_t>(halved.bitmap.width) * halved.bitmap.height,
+                "a picture decoded smaller is not its halvings' size");
+        Require(halved.halvings == wanted || (halved.halvings < wanted && halved.bitmap.pixels.size() == 1),
+                "a picture is halved otherwise than asked");
     }
 
     static std::string Refusal(const std::function<void()>& read) {
@@ -271,6 +298,8 @@ class Picture : public Target {
                                   progressive, row);
     }
 
+    /// Beyond libjpeg's eighth, so that halving on the workers is tried too.
+    static constexpr int MOST_HALVINGS = 5;
     const std::string tooManyScans = fmt::format("more than {} scans", platform::MAX_JPEG_SCANS);
 };
 

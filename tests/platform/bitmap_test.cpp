@@ -215,6 +215,8 @@ TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
             {support::WithFillInScanData(restarts), "a fill byte in a scan's data", isRead ? "" : tooMany},
             {support::WithEmptyComment(support::JpegInScans(picture, scans)), "an empty comment first",
              "cannot be read"},
+            {support::WithReservedMarkerInScanData(restarts), "a reserved marker in a scan's data",
+             "cannot be read"},
         };
         for (const auto& [jpeg, form, refusal] : forms) {
             SCOPED_TRACE(fmt::format("{} scans, {}", scans, form));
@@ -222,8 +224,10 @@ TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
                 EXPECT_NO_THROW(CheckPicture(jpeg));
                 EXPECT_EQ(DecodePictureOrThrow(jpeg).pixels, DecodePictureOrThrow(restarts).pixels);
                 const JpegRoomDenied denied;
-                EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); },
-                            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Backing store")));
+                const auto roomDenied =
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Backing store"));
+                EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); }, roomDenied);
+                EXPECT_THAT([&] { DecodeHalvedOrThrow(jpeg, [](int, int) { return 4; }); }, roomDenied);
                 continue;
             }
             // Found from the markers alone, before any room is made.
@@ -231,6 +235,47 @@ TEST(Pictures, InMoreScansThanEncodersWriteAreRefusedBeforeTheyAreRead) {
             EXPECT_THAT([&] { CheckPicture(jpeg); }, refused);
             const JpegRoomDenied denied;
             EXPECT_THAT([&] { DecodePictureOrThrow(jpeg); }, refused);
+            // Read at an eighth of its size, the least that libjpeg reads, and halved again.
+            EXPECT_THAT([&] { DecodeHalvedOrThrow(jpeg, [](int, int) { return 4; }); }, refused);
+        }
+    }
+}
+
+TEST(Pictures, DecodedSmallerAreHalvedAsAskedAndKeepTheirOwnSize) {
+    // Odd sides, which halve rounding up. Clear pixels of another colour between the opaque ones must not
+    // darken them.
+    const Bitmap gradient = Gradient(101, 75);
+    Bitmap sparse(101, 75);
+    for (int y = 0; y < sparse.height; ++y) {
+        for (int x = 0; x < sparse.width; ++x)
+            sparse.At(x, y) = (x + y) % 2 ? Pixel{0, 0, 0, 0} : Pixel{200, 50, 50, 255};
+    }
+    const std::pair<std::string, const char*> files[] = {{EncodeJpeg(gradient, 95), "JPEG"},
+                                                         {EncodePng(sparse), "PNG"}};
+    for (const auto& [file, form] : files) {
+        const Bitmap whole = DecodePictureOrThrow(file);
+        for (int halvings = 0; halvings <= 5; ++halvings) {
+            SCOPED_TRACE(fmt::format("{}, halved {} times", form, halvings));
+            const HalvedPicture picture = DecodeHalvedOrThrow(file, [&](int width, int height) {
+                EXPECT_EQ(std::pair(width, height), std::pair(101, 75))
+                    << "asked with the picture's own size";
+                return halvings;
+            });
+            EXPECT_EQ(std::tuple(picture.width, picture.height, picture.halvings),
+                      std::tuple(101, 75, halvings));
+            const int step = 1 << halvings;
+            ASSERT_EQ(picture.bitmap.width, (101 + step - 1) / step);
+            ASSERT_EQ(picture.bitmap.height, (75 + step - 1) / step);
+            // The middle of a block of the halved picture against the middle of that block of the whole.
+            const Pixel halved = picture.bitmap.At(picture.bitmap.width / 2, picture.bitmap.height / 2);
+            const int centreX = picture.bitmap.width / 2 * step + step / 2,
+                      centreY = picture.bitmap.height / 2 * step + step / 2;
+            const bool isSparse = form == std::string_view("PNG") && halvings > 0;
+            const Pixel expected = isSparse ? Pixel{200, 50, 50, 128} : whole.At(centreX, centreY);
+            EXPECT_NEAR(halved.r, expected.r, 4);
+            EXPECT_NEAR(halved.g, expected.g, 4);
+            EXPECT_NEAR(halved.b, expected.b, 4);
+            EXPECT_NEAR(halved.a, expected.a, 1);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "support/costly_jpeg.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -55,6 +56,22 @@ std::string WithFillInScanData(std::string jpeg) {
         if (next == 0 || (next >= 0xD0 && next <= 0xD7)) return jpeg.insert(at, 1, '\xFF');
     }
     throw std::invalid_argument("a JPEG whose scans hold neither a stuffed zero nor a restart");
+}
+
+std::string WithReservedMarkerInScanData(std::string jpeg) {
+    constexpr std::size_t MARKER_BYTES = 2, LONGEST_SEGMENT = 0xFFFF;
+    const std::size_t restart = jpeg.find("\xFF\xD0", StartOfFirstScanData(jpeg));
+    if (restart == std::string::npos) throw std::invalid_argument("a JPEG without restarts");
+    // The length is read from the bytes after the marker; it ends the segment at the farthest scan or end
+    // marker that it can reach.
+    const std::size_t lengthAt = restart + MARKER_BYTES;
+    std::size_t landing = std::min(restart + LONGEST_SEGMENT - MARKER_BYTES, jpeg.size() - MARKER_BYTES);
+    while (landing > restart &&
+           !(jpeg.compare(landing, 2, "\xFF\xDA") == 0 || jpeg.compare(landing, 2, "\xFF\xD9") == 0))
+        --landing;
+    const std::size_t length = landing + 2 * MARKER_BYTES - lengthAt;
+    return jpeg.insert(
+        restart, std::string("\xFF\x05") + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF));
 }
 
 std::string WithFillsBeforeMarkers(const std::string& jpeg) {

@@ -23,6 +23,10 @@ std::string WithEmptyComment(std::string jpeg);
 /// The same picture to libjpeg, with a fill byte 0xFF before the first stuffed zero or restart marker within
 /// the data of its scans.
 std::string WithFillInScanData(std::string jpeg);
+/// With a reserved marker just before the first restart marker within the data of its scans, whose would-be
+/// length reaches past later scans. libjpeg refuses it, but a reader of its markers that took the length
+/// would miss those scans.
+std::string WithReservedMarkerInScanData(std::string jpeg);
 /// With fill bytes 0xFF before the markers of its tables, its scans and its end, as the standard allows.
 std::string WithFillsBeforeMarkers(const std::string& jpeg);
 

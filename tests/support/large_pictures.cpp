@@ -5,20 +5,38 @@
 #include <cstdlib>
 
 namespace support {
+namespace {
 
-platform::Bitmap LargePicture(int side) {
-    const int square = side / 15;
-    platform::Bitmap picture(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+constexpr int CHECKS_ACROSS = 15;
+constexpr int JPEG_QUALITY = 90;
+
+}  // namespace
+
+platform::Bitmap PatternedPicture(int width, int height) {
+    const int square = std::max(width, height) / CHECKS_ACROSS;
+    platform::Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             // In brightness, which a JPEG keeps sharper than colour.
             const int check = (x / square + y / square) % 2 * 60;
-            picture.At(x, y) = {static_cast<std::uint8_t>(check + x * 190 / side),
-                                static_cast<std::uint8_t>(check + y * 190 / side),
+            picture.At(x, y) = {static_cast<std::uint8_t>(check + x * 190 / width),
+                                static_cast<std::uint8_t>(check + y * 190 / height),
                                 static_cast<std::uint8_t>(check + 100), 255};
         }
     }
     return picture;
+}
+
+platform::Bitmap LargePicture() {
+    return PatternedPicture(LARGEST_SIDE, LARGEST_SIDE);
+}
+
+std::string LargeJpeg() {
+    return platform::EncodeJpeg(LargePicture(), JPEG_QUALITY);
+}
+
+std::string OrdinaryJpeg() {
+    return platform::EncodeJpeg(PatternedPicture(ORDINARY_WIDTH, ORDINARY_HEIGHT), JPEG_QUALITY);
 }
 
 platform::Bitmap Shrunk(const platform::Bitmap& picture, int side) {

@@ -11,7 +11,8 @@ Task ImageDownloadScript::DownloadImage() {
     WebRequest transfer({.url = imageURL, .stallTimeout = STALL_SECONDS});
     co_await transfer;
     if (!transfer->Error().empty()) co_return;
-    FetchedPicture picture(std::move(transfer));
+    FetchedPicture picture(std::move(transfer), FetchedPicture::Kept::AsJpeg,
+                           Owner().Require<Image>().PlaceSize());
     co_await picture;
     if (!picture.IsPicture()) co_return;
     if (Object* indicator = Owner().FindChild("ActivityIndictor")) indicator->SetActive(false);
