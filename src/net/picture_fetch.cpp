@@ -64,6 +64,25 @@ bool FetchedPicture::SaveAs(const std::string& path) const {
     }
 }
 
+void FetchedPicture::StartSaving(const std::string& path) {
+    try {
+        saving = Decoding::StartSaving(encoded ? encoded : body, Utility::FullPath(path));
+    } catch (const platform::FileError& failure) {
+        LogError("{}", failure.what());
+    }
+}
+
+Wait FetchedPicture::Saving() const {
+    return Until([pending = saving.get()] { return !pending || pending->IsDone(); });
+}
+
+bool FetchedPicture::IsSaved() {
+    if (!saving) return false;
+    const Decoding::Result saved = std::exchange(saving, nullptr)->Finish();
+    if (!saved.failure.empty()) LogError("{}", saved.failure);
+    return saved.failure.empty();
+}
+
 TexturePtr FetchedPicture::TakeTexture(const std::string& savedAs) {
     return Texture::FromDecoded(std::move(decoded), savedAs.empty() ? "" : Utility::FullPath(savedAs));
 }
@@ -142,7 +161,10 @@ Task PictureFetch::Download(Order order) {
     if (!picture.IsPicture()) co_return;
     if (order.onArrival) order.onArrival();
     // Drawn from its file, a picture can be dropped from memory while it is far out of view.
-    const bool isCached = picture.SaveAs(order.cachePath);
+    picture.StartSaving(order.cachePath);
+    Wait saved = picture.Saving();
+    co_await saved;
+    const bool isCached = picture.IsSaved();
     if (countAtStart != unseenCount) co_return;
     Show(picture.TakeTexture(isCached ? order.cachePath : ""), false);
 }

@@ -41,6 +41,11 @@ public:
     Vec2 Size() const { return decoded.size; }
     /// Replaces the file with this picture in its kept form. A failure is logged and leaves the old file.
     bool SaveAs(const std::string& path) const;
+    /// The same on the workers, since a large picture takes a frame to write: `co_await` the answer, then
+    /// ask `IsSaved`. Dropped before then, the old file may stay.
+    void StartSaving(const std::string& path);
+    Wait Saving() const;
+    bool IsSaved();
     /// Takes the picture made ready, once. Given the file that it was saved as, it may be dropped while far
     /// out of view, and is then drawn from there.
     TexturePtr TakeTexture(const std::string& savedAs = {});
@@ -51,6 +56,7 @@ private:
     std::shared_ptr<const std::string> encoded;
     std::shared_ptr<Decoding> decoding;
     Decoding::Result decoded;
+    std::shared_ptr<Decoding> saving;
 };
 
 /// Where a picture comes from.

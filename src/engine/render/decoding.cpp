@@ -88,6 +88,13 @@ std::shared_ptr<Decoding> Decoding::StartInMemory(std::shared_ptr<const std::str
                                             *platform::Device::Current().display));
 }
 
+std::shared_ptr<Decoding> Decoding::StartSaving(std::shared_ptr<const std::string> bytes, std::string path) {
+    auto saving = std::make_shared<Decoding>(std::move(path), std::move(bytes), Vec2{}, nullptr,
+                                             *platform::Device::Current().display);
+    saving->isSaving = true;
+    return Queue(std::move(saving));
+}
+
 int Decoding::HalvingsFor(Vec2 size, Vec2 shownAt, Vec2 displaySize) {
     const Vec2 place = shownAt.x > 0 && shownAt.y > 0 ? shownAt : displaySize;
     // Both sides at once: the one that the place shows the larger decides.
@@ -118,15 +125,10 @@ void Decoding::TryToRun() {
 void Decoding::Run() {
     if (done) return;
     try {
-        const std::string file = bytes ? "" : platform::ReadFile(path).value_or("");
-        const std::string_view source = bytes ? std::string_view(*bytes) : file;
-        if (encoding) {
-            auto encoded =
-                std::make_shared<const std::string>(encoding(platform::DecodePictureOrThrow(source)));
-            Decode(*encoded);
-            result.encoded = std::move(encoded);
+        if (isSaving) {
+            platform::ReplaceFile(path, *bytes, platform::Durability::Cached);
         } else {
-            Decode(source);
+            MakeReady();
         }
     } catch (const std::exception& failure) {
         result = {.failure = failure.what()};
@@ -134,6 +136,18 @@ void Decoding::Run() {
     bytes.reset();
     encoding = nullptr;
     done = true;
+}
+
+void Decoding::MakeReady() {
+    const std::string file = bytes ? "" : platform::ReadFile(path).value_or("");
+    const std::string_view source = bytes ? std::string_view(*bytes) : file;
+    if (encoding) {
+        auto encoded = std::make_shared<const std::string>(encoding(platform::DecodePictureOrThrow(source)));
+        Decode(*encoded);
+        result.encoded = std::move(encoded);
+    } else {
+        Decode(source);
+    }
 }
 
 void Decoding::Decode(std::string_view source) {

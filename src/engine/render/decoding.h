@@ -42,6 +42,9 @@ public:
     /// The same for the bytes of a JPEG or PNG, which the worker reads where they lie and then lets go.
     static std::shared_ptr<Decoding> StartInMemory(std::shared_ptr<const std::string> bytes,
                                                    Vec2 shownAt = {}, Encoding encoding = nullptr);
+    /// Replaces a cache's file with the bytes of a picture, since a large one takes a frame to write. Its
+    /// result holds no surface, and the reason where the file could not be written.
+    static std::shared_ptr<Decoding> StartSaving(std::shared_ptr<const std::string> bytes, std::string path);
     /// How often a picture of `size` is halved to be shown `shownAt` display pixels large: its whole width
     /// and height, on a display of `displaySize` where the place is not known.
     static int HalvingsFor(Vec2 size, Vec2 shownAt, Vec2 displaySize);
@@ -74,10 +77,13 @@ private:
     static std::shared_ptr<Decoding> Queue(std::shared_ptr<Decoding> decoding);
     void Run();
     void Decode(std::string_view source);
+    void MakeReady();
 
-    /// Empty for a picture in memory, and otherwise none.
+    /// The file read, or the one written when saving; empty for a picture in memory that is decoded.
     const std::string path;
     std::shared_ptr<const std::string> bytes;
+    /// The bytes are written to `path` rather than decoded.
+    bool isSaving = false;
     Encoding encoding;
     platform::Display& display;
     /// Read on the frame loop, which the display's size follows.
