@@ -85,7 +85,7 @@ TexturePtr Texture::InList(const std::string& path) {
 }
 
 TexturePtr Texture::FromDecoded(Decoding::Result decoded, const std::string& path) {
-    TexturePtr texture = path.empty() ? std::make_shared<Texture>(nullptr) : FromFile(path);
+    TexturePtr texture = path.empty() ? std::make_shared<Texture>(nullptr) : InList(path);
     texture->TakeDecoded(std::move(decoded));
     return texture;
 }

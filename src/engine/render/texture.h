@@ -30,7 +30,8 @@ public:
     /// until it is decoded, so that no frame waits for its file.
     static TexturePtr InList(const std::string& path);
     /// A picture that a worker has made ready, which must have a surface. With a path, it is lazy once
-    /// loaded: it may be dropped, and is then decoded again from that file, which holds the same picture.
+    /// loaded: it may be dropped, and is then decoded again from that file, which holds the same picture,
+    /// and painted once that is done, as a picture in a list is.
     static TexturePtr FromDecoded(Decoding::Result decoded, const std::string& path = {});
     /// A lazy texture that everyone who asks for the same key shares.
     static TexturePtr Shared(const std::string& key, const Loader& load);
