@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/render/decoding.h"
 #include "engine/render/draw_order.h"
 #include "engine/stage.h"
 #include "platform/files.h"
@@ -228,6 +229,42 @@ TEST_F(Unpaced, APictureInAListShowsOnceItsFileIsDecodedAndNoFrameWaitsForIt) {
     file.Give(platform::EncodePng({4, 4, RED}));
     EXPECT_EQ(texture->Size(), Vec2(4));
     EXPECT_EQ(unpaced->Capture().At(1024, 768), RED);
+}
+
+TEST_F(Drawing, APictureTakenInWhileItIsPaintedChangesNoLooks) {
+    const TexturePtr red = RedFile(player.File("red.png"));
+    kit::Picture(canvas, "Picture", kit::Centred({200, 200}), red);
+    player->Frame();
+    // Decoded by the frame that paints it, which then has nothing left to compose.
+    const std::uint64_t before = looksRevision;
+    EXPECT_EQ(player->Capture().At(1024, 768).r, 255);
+    EXPECT_EQ(looksRevision, before);
+    EXPECT_NE(red->Serial(), 0);
+}
+
+TEST_F(Unpaced, SavesToOneFileLandInTheOrderThatTheyBegan) {
+    // Every worker waits in a file, so that nothing runs but what this thread finishes.
+    std::vector<std::unique_ptr<HeldFile>> held;
+    std::vector<TexturePtr> waiting;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<HeldFile>(unpaced.File(fmt::format("held{}.png", i))));
+        waiting.push_back(Texture::InList(held.back()->path));
+        waiting.back()->Prepare();
+    }
+    const std::string path = unpaced.File("cache.jpg");
+    const auto bytes = [](std::string text) { return std::make_shared<const std::string>(std::move(text)); };
+    std::shared_ptr<Decoding> older = Decoding::StartSaving(bytes("older"), path);
+    std::shared_ptr<Decoding> dropped = Decoding::StartSaving(bytes("dropped"), path);
+    dropped.reset();
+    const std::shared_ptr<Decoding> newer = Decoding::StartSaving(bytes("newer"), path);
+    EXPECT_EQ(newer->Finish().failure, "");
+    EXPECT_EQ(platform::ReadFile(path), "newer");
+
+    for (const auto& each : held) each->Give(platform::EncodePng({4, 4, {255, 0, 0, 255}}));
+    for (const TexturePtr& each : waiting) EXPECT_EQ(each->Size(), Vec2(4));
+    // The older one reports its own save, which was not undone.
+    EXPECT_EQ(older->Finish().failure, "");
+    EXPECT_EQ(platform::ReadFile(path), "newer");
 }
 
 TEST_F(Drawing, PicturesBeingDecodedCanBeUsedDroppedOrOutliveTheGame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
 
 /// Ends with the game, and so before the display that it uploads to.
 Static<std::shared_ptr<Worker>> worker;
+/// By file, the saves that were not done when the last of them began. Used on the frame loop only.
+Static<std::map<std::string, std::vector<std::weak_ptr<Decoding>>>> pendingSaves;
 
 }  // namespace
 
@@ -92,6 +95,17 @@ std::shared_ptr<Decoding> Decoding::StartSaving(std::shared_ptr<const std::strin
     auto saving = std::make_shared<Decoding>(std::move(path), std::move(bytes), Vec2{}, nullptr,
                                              *platform::Device::Current().display);
     saving->isSaving = true;
+    // One let go before its turn writes nothing, and one done is already in its file.
+    for (auto& [path, saves] : *pendingSaves) {
+        std::erase_if(saves, [](const std::weak_ptr<Decoding>& each) {
+            const std::shared_ptr<Decoding> save = each.lock();
+            return !save || save->done;
+        });
+    }
+    std::erase_if(*pendingSaves, [](const auto& entry) { return entry.second.empty(); });
+    std::vector<std::weak_ptr<Decoding>>& pending = (*pendingSaves)[saving->path];
+    saving->earlierSaves = pending;
+    pending.push_back(saving);
     return Queue(std::move(saving));
 }
 
@@ -118,6 +132,11 @@ Decoding::Result Decoding::Finish() {
     return std::move(result);
 }
 
+void Decoding::Complete() {
+    const std::scoped_lock lock(running);
+    Run();
+}
+
 void Decoding::TryToRun() {
     if (const std::unique_lock lock(running, std::try_to_lock); lock) Run();
 }
@@ -126,6 +145,11 @@ void Decoding::Run() {
     if (done) return;
     try {
         if (isSaving) {
+            // Still held, an earlier save may be on another worker or not yet begun: it lands first. Once
+            // let go before its turn, it writes nothing.
+            for (const std::weak_ptr<Decoding>& each : std::exchange(earlierSaves, {})) {
+                if (const std::shared_ptr<Decoding> earlier = each.lock()) earlier->Complete();
+            }
             platform::ReplaceFile(path, *bytes, platform::Durability::Cached);
         } else {
             MakeReady();

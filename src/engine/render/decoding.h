@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "platform/display.h"
@@ -43,7 +44,9 @@ public:
     static std::shared_ptr<Decoding> StartInMemory(std::shared_ptr<const std::string> bytes,
                                                    Vec2 shownAt = {}, Encoding encoding = nullptr);
     /// Replaces a cache's file with the bytes of a picture, since a large one takes a frame to write. Its
-    /// result holds no surface, and the reason where the file could not be written.
+    /// result holds no surface, and the reason where the file could not be written. Saves to one file land in
+    /// the order that they began, so that an older picture never replaces a newer one; one dropped before
+    /// its turn writes nothing.
     static std::shared_ptr<Decoding> StartSaving(std::shared_ptr<const std::string> bytes, std::string path);
     /// How often a picture of `size` is halved to be shown `shownAt` display pixels large: its whole width
     /// and height, on a display of `displaySize` where the place is not known.
@@ -75,6 +78,8 @@ public:
 
 private:
     static std::shared_ptr<Decoding> Queue(std::shared_ptr<Decoding> decoding);
+    /// Runs it unless it is done, and leaves its result to whoever finishes it.
+    void Complete();
     void Run();
     void Decode(std::string_view source);
     void MakeReady();
@@ -84,6 +89,8 @@ private:
     std::shared_ptr<const std::string> bytes;
     /// The bytes are written to `path` rather than decoded.
     bool isSaving = false;
+    /// The saves to the same file that began before this one and were not done then, which land first.
+    std::vector<std::weak_ptr<Decoding>> earlierSaves;
     Encoding encoding;
     platform::Display& display;
     /// Read on the frame loop, which the display's size follows.

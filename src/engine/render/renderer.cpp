@@ -20,7 +20,10 @@ bool Renderer::Compose() {
     quads.clear();
     PlaceGraphics(placements);
     Painter painter(quads, {display.Width(), display.Height()});
-    for (const Placement& placement : placements) Guarded([&] { painter.Paint(placement); });
+    {
+        const Texture::Painting painting;
+        for (const Placement& placement : placements) Guarded([&] { painter.Paint(placement); });
+    }
     Texture::TrimLazy();
 
     changed = everything ? std::vector<platform::Area>{{0, 0, display.Width(), display.Height()}}

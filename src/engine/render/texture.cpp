@@ -39,6 +39,7 @@ std::uint64_t lastSerial = 0;
 std::uint64_t heldPixels = 0;
 /// Counts the pictures composed.
 std::uint64_t picture = 1;
+bool isPainting = false;
 
 std::uint64_t PixelCount(Vec2 size) {
     return static_cast<std::uint64_t>(size.x) * static_cast<std::uint64_t>(size.y);
@@ -168,8 +169,8 @@ void Texture::TakeDecoded(Decoding::Result decoded) {
     halvings = decoded.halvings;
     Hold(std::move(decoded.surface), decoded.surfaceSize);
     serial = ++lastSerial;
-    // What shows it is painted again, now or larger.
-    LooksChanged();
+    // What shows it is painted again, now or larger, unless it is being painted.
+    if (!isPainting) LooksChanged();
     if (load) CountAsLoaded();
 }
 
@@ -211,6 +212,14 @@ void Texture::TakeFinished() {
     for (Texture* texture : std::vector(Loaded().coming)) {
         if (texture->decoding->IsDone()) texture->FinishDecoding();
     }
+}
+
+Texture::Painting::Painting() {
+    isPainting = true;
+}
+
+Texture::Painting::~Painting() {
+    isPainting = false;
 }
 
 void Texture::TrimLazy() {

@@ -68,6 +68,14 @@ public:
     static std::uint64_t PixelsHeld();
     /// Takes in what the workers have finished. Called before a picture is composed.
     static void TakeFinished();
+    /// Held while a picture is painted: a texture taken in then is in that picture already, and so changes
+    /// no looks, since drawing changes no state.
+    struct Painting {
+        Painting();
+        ~Painting();
+        Painting(const Painting&) = delete;
+        Painting& operator=(const Painting&) = delete;
+    };
     /// Drops lazy textures beyond the budget, those unseen for longest first. Called between pictures.
     static void TrimLazy();
     /// Whether a worker has yet to finish some file that was asked for.
