@@ -305,9 +305,7 @@ struct JpegOutput {
 }  // namespace
 
 Bitmap DecodePictureOrThrow(std::string_view bytes) {
-    if (bytes.starts_with(PNG_SIGNATURE)) return DecodePng(bytes);
-    if (bytes.starts_with(JPEG_SIGNATURE)) return DecodeJpeg(bytes).bitmap;
-    throw std::runtime_error("it is neither a JPEG nor a PNG");
+    return DecodeHalvedOrThrow(bytes, nullptr).bitmap;
 }
 
 HalvedPicture DecodeHalvedOrThrow(std::string_view bytes, const ChooseHalvings& halvings) {
@@ -321,7 +319,7 @@ HalvedPicture DecodeHalvedOrThrow(std::string_view bytes, const ChooseHalvings& 
     } else {
         throw std::runtime_error("it is neither a JPEG nor a PNG");
     }
-    const int wanted = halvings(picture.width, picture.height);
+    const int wanted = halvings ? halvings(picture.width, picture.height) : 0;
     for (; picture.halvings < wanted && picture.bitmap.width * picture.bitmap.height > 1; ++picture.halvings)
         picture.bitmap = Halved(picture.bitmap);
     return picture;

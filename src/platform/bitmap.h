@@ -62,7 +62,7 @@ struct HalvedPicture {
 /// Given the picture's own size, how many times to halve both its sides.
 using ChooseHalvings = std::function<int(int width, int height)>;
 /// As `DecodePictureOrThrow`, halved as often as asked: a JPEG is read at that scale, up to an eighth, and
-/// what is left is halved by averaging each two by two pixels, as the painter would.
+/// what is left is halved by averaging each two by two pixels, as the painter would. Without a choice, whole.
 HalvedPicture DecodeHalvedOrThrow(std::string_view bytes, const ChooseHalvings& halvings);
 /// Each side halved, rounding up, by averaging each two by two pixels, weighed by their alpha.
 Bitmap Halved(const Bitmap& bitmap);
